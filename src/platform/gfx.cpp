@@ -1,0 +1,349 @@
+// Window, renderer and textures over SDL_Renderer; colour-key transparency made at decode time.
+#include "platform/gfx.h"
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "platform/gfx_internal.h"
+#include "platform/text.h"
+
+namespace platform {
+
+namespace {
+
+SDL_Window* gWindow = nullptr;
+SDL_Renderer* gRenderer = nullptr;
+VideoSettings gSettings;
+Texture* gBackBuffer = nullptr;
+Texture* gWindowCanvas = nullptr;
+Texture* gCurrentTarget = nullptr;
+bool gTargetIsWindow = true;
+std::unordered_set<Texture*> gLive;
+std::string gLastError;
+int gFailuresToInject = 0;
+int gBackdropBar = 0;
+std::string gCaption;
+
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
+SDL_Rect ToSdl(const Rect& r) { return SDL_Rect{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+
+bool InjectedFailure() {
+  if (gFailuresToInject <= 0) return false;
+  --gFailuresToInject;
+  gLastError = "texture creation failed (injected)";
+  return true;
+}
+
+// Decodes image bytes into a 32-bit ARGB surface (owned by the caller), or null.
+SDL_Surface* DecodeImage(std::span<const uint8_t> bytes, const char* typeHint) {
+  if (bytes.empty()) {
+    gLastError = "empty picture";
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) {
+    gLastError = SDL_GetError();
+    return nullptr;
+  }
+  SDL_Surface* decoded = IMG_LoadTyped_RW(rw, 1, typeHint);
+  if (!decoded) {
+    gLastError = IMG_GetError();
+    return nullptr;
+  }
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, kPixelFormat, 0);
+  SDL_FreeSurface(decoded);
+  if (!argb) gLastError = SDL_GetError();
+  return argb;
+}
+
+// Opaque black becomes fully transparent; every other pixel keeps its colour and alpha.
+void ApplyBlackColourKey(SDL_Surface* s) {
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if (row[x] == 0xFF000000u) row[x] = 0;
+  }
+  SDL_UnlockSurface(s);
+}
+
+Texture* TextureFromSurface(SDL_Surface* s, SDL_BlendMode blend) {
+  SDL_Texture* t = SDL_CreateTexture(gRenderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+  if (!t) {
+    gLastError = SDL_GetError();
+    return nullptr;
+  }
+  SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch);
+  SDL_SetTextureBlendMode(t, blend);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  return AdoptTexture(t, false);
+}
+
+Texture* NewTargetTexture(int w, int h) {
+  SDL_Texture* t = SDL_CreateTexture(gRenderer, kPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!t) {
+    gLastError = SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  Texture* tex = AdoptTexture(t, true);
+  UseTarget(tex);
+  SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
+  SDL_RenderClear(gRenderer);
+  return tex;
+}
+
+}  // namespace
+
+SDL_Renderer* Renderer() { return gRenderer; }
+SDL_Window* Window() { return gWindow; }
+
+void UseTarget(Texture* texture) {
+  bool toWindow = texture == nullptr;
+  if (toWindow == gTargetIsWindow && texture == gCurrentTarget) return;
+  SDL_SetRenderTarget(gRenderer, texture ? texture->sdl : nullptr);
+  gCurrentTarget = texture;
+  gTargetIsWindow = toWindow;
+}
+
+Texture* AdoptTexture(SDL_Texture* sdl, bool target) {
+  auto* t = new Texture;
+  t->sdl = sdl;
+  t->target = target;
+  SDL_QueryTexture(sdl, nullptr, nullptr, &t->width, &t->height);
+  gLive.insert(t);
+  return t;
+}
+
+void OpenVideo(const VideoSettings& settings) {
+  gSettings = settings;
+  gCaption = settings.caption;
+  if (settings.headless) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+    throw std::runtime_error(std::string("SDL_image: ") + IMG_GetError());
+
+  Uint32 flags = SDL_WINDOW_SHOWN;
+  int w = kWindowWidth, h = kWindowHeight;
+  if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+  gWindow = SDL_CreateWindow(settings.caption.c_str(), SDL_WINDOWPOS_CENTERED,
+                             SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!gWindow) throw std::runtime_error(std::string("window: ") + SDL_GetError());
+
+  const Uint32 target = SDL_RENDERER_TARGETTEXTURE;
+  if (!settings.headless)
+    gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_ACCELERATED | target);
+  if (!gRenderer) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_SOFTWARE | target);
+  if (!gRenderer) throw std::runtime_error(std::string("renderer: ") + SDL_GetError());
+  if (settings.fullScreen) SDL_RenderSetLogicalSize(gRenderer, kBackdropWidth, kBackdropHeight);
+  SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_BLEND);
+
+  gTargetIsWindow = true;
+  gCurrentTarget = nullptr;
+  gBackBuffer = NewTargetTexture(kScreenWidth, kScreenHeight);
+  gWindowCanvas = NewTargetTexture(kWindowWidth, kWindowHeight);
+  if (!gBackBuffer || !gWindowCanvas) throw std::runtime_error("render targets: " + gLastError);
+}
+
+void CloseVideo() {
+  if (!gRenderer && !gWindow) return;
+  CloseGameFont();
+  for (Texture* t : gLive) {
+    SDL_DestroyTexture(t->sdl);
+    delete t;
+  }
+  gLive.clear();
+  gBackBuffer = gWindowCanvas = gCurrentTarget = nullptr;
+  gTargetIsWindow = true;
+  if (gRenderer) SDL_DestroyRenderer(gRenderer);
+  if (gWindow) SDL_DestroyWindow(gWindow);
+  gRenderer = nullptr;
+  gWindow = nullptr;
+  IMG_Quit();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool VideoIsOpen() { return gRenderer != nullptr; }
+
+Texture* BackBuffer() { return gBackBuffer; }
+
+Texture* CreateKeyedTexture(std::span<const uint8_t> bytes, const char* typeHint) {
+  if (InjectedFailure()) return nullptr;
+  SDL_Surface* s = DecodeImage(bytes, typeHint);
+  if (!s) return nullptr;
+  ApplyBlackColourKey(s);
+  Texture* t = TextureFromSurface(s, SDL_BLENDMODE_BLEND);
+  SDL_FreeSurface(s);
+  return t;
+}
+
+Texture* CreateSurfaceFromImage(std::span<const uint8_t> bytes, const char* typeHint) {
+  if (InjectedFailure()) return nullptr;
+  SDL_Surface* s = DecodeImage(bytes, typeHint);
+  if (!s) return nullptr;
+  Texture* t = TextureFromSurface(s, SDL_BLENDMODE_NONE);
+  SDL_FreeSurface(s);
+  return t;
+}
+
+Texture* CreateSurface(int width, int height) {
+  if (InjectedFailure()) return nullptr;
+  return NewTargetTexture(width, height);
+}
+
+bool LoadImageIntoSurface(Texture* surface, std::span<const uint8_t> bytes, const char* typeHint) {
+  if (!surface || !surface->target) {
+    gLastError = "not a surface";
+    return false;
+  }
+  Texture* picture = CreateSurfaceFromImage(bytes, typeHint);
+  if (!picture) return false;
+  UseTarget(surface);
+  SDL_SetTextureScaleMode(picture->sdl, SDL_ScaleModeLinear);  // the default filter stretches
+  SDL_RenderCopy(gRenderer, picture->sdl, nullptr, nullptr);
+  DestroyTexture(picture);
+  return true;
+}
+
+void DestroyTexture(Texture* texture) {
+  if (!texture || gLive.erase(texture) == 0) return;
+  if (gCurrentTarget == texture) UseTarget(gBackBuffer);
+  SDL_DestroyTexture(texture->sdl);
+  delete texture;
+}
+
+int TextureWidth(const Texture* texture) { return texture ? texture->width : 0; }
+int TextureHeight(const Texture* texture) { return texture ? texture->height : 0; }
+const std::string& LastVideoError() { return gLastError; }
+void FailNextTextureCreations(int count) { gFailuresToInject = count; }
+int LiveTextureCount() { return static_cast<int>(gLive.size()); }
+
+void ClearScene(Colour c) {
+  UseTarget(gBackBuffer);
+  SDL_SetRenderDrawColor(gRenderer, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(gRenderer);
+}
+
+void DrawSprite(Texture* texture, const Rect* source, int x, int y, Colour tint, int scale) {
+  if (!texture) return;
+  UseTarget(gBackBuffer);
+  SDL_Rect src = source ? ToSdl(*source) : SDL_Rect{0, 0, texture->width, texture->height};
+  if (src.w <= 0 || src.h <= 0) return;
+  SDL_Rect dst{x, y, src.w * scale, src.h * scale};
+  SDL_SetTextureColorMod(texture->sdl, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture->sdl, tint.a);
+  SDL_RenderCopy(gRenderer, texture->sdl, &src, &dst);
+}
+
+void CopySurface(Texture* source, const Rect& rect, int x, int y, Texture* target) {
+  if (!source || !target) return;
+  UseTarget(target);
+  SDL_Rect src = ToSdl(rect);
+  if (src.w <= 0 || src.h <= 0) return;
+  SDL_Rect dst{x, y, src.w, src.h};
+  SDL_BlendMode old;
+  SDL_GetTextureBlendMode(source->sdl, &old);
+  SDL_SetTextureBlendMode(source->sdl, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source->sdl, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source->sdl, 255);
+  SDL_RenderCopy(gRenderer, source->sdl, &src, &dst);
+  SDL_SetTextureBlendMode(source->sdl, old);
+}
+
+void DrawTextTexture(Texture* texture, int x, int y) {
+  if (!texture) return;
+  UseTarget(gBackBuffer);
+  SDL_Rect dst{x, y, texture->width, texture->height};
+  SDL_RenderCopy(gRenderer, texture->sdl, nullptr, &dst);
+}
+
+std::vector<uint8_t> ReadTexturePixels(Texture* texture) {
+  std::vector<uint8_t> pixels;
+  if (!texture || !texture->target) return pixels;
+  UseTarget(texture);
+  pixels.resize(static_cast<size_t>(texture->width) * texture->height * 4);
+  SDL_RenderReadPixels(gRenderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(),
+                       texture->width * 4);
+  return pixels;
+}
+
+void BeginWindowComposition() {
+  UseTarget(gWindowCanvas);
+  SDL_Rect part{0, 0, kWindowWidth, kWindowHeight};
+  SDL_RenderCopy(gRenderer, gBackBuffer->sdl, &part, &part);
+}
+
+void FinishWindowComposition() {
+  UseTarget(nullptr);
+  SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
+  SDL_RenderClear(gRenderer);
+  if (gSettings.fullScreen) {
+    // The backdrop: black, the title label at its top left, the experience bar at the bottom.
+    DrawTextLineToWindow(gCaption, Colour{255, 255, 255, 255}, 4, 4);
+    if (gBackdropBar > 0) {
+      SDL_SetRenderDrawColor(gRenderer, 0, 255, 0, 255);
+      SDL_Rect bar{0, 592, gBackdropBar, 9};
+      SDL_RenderFillRect(gRenderer, &bar);
+    }
+    SDL_Rect dst{kGameViewLeft, kGameViewTop, kWindowWidth, kWindowHeight};
+    SDL_RenderCopy(gRenderer, gWindowCanvas->sdl, nullptr, &dst);
+  } else {
+    SDL_RenderCopy(gRenderer, gWindowCanvas->sdl, nullptr, nullptr);
+  }
+  SDL_RenderPresent(gRenderer);
+}
+
+void SetBackdropBarWidth(int pixels) { gBackdropBar = pixels < 0 ? 0 : pixels > 800 ? 800 : pixels; }
+
+std::vector<uint8_t> ReadWindowPixels() { return ReadTexturePixels(gWindowCanvas); }
+
+bool SaveWindowPng(const std::filesystem::path& file) {
+  std::vector<uint8_t> pixels = ReadWindowPixels();
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWindowWidth, kWindowHeight,
+                                                      32, kWindowWidth * 4,
+                                                      SDL_PIXELFORMAT_ABGR8888);
+  if (!s) {
+    gLastError = SDL_GetError();
+    return false;
+  }
+  bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
+  if (!ok) gLastError = IMG_GetError();
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+void WindowToGamePixels(int& x, int& y) {
+  if (gSettings.fullScreen) {
+    x -= kGameViewLeft;
+    y -= kGameViewTop;
+  }
+}
+
+std::string RendererName() {
+  SDL_RendererInfo info{};
+  if (!gRenderer || SDL_GetRendererInfo(gRenderer, &info) != 0) return "none";
+  return info.name;
+}
+
+void ShowSystemErrorBox(const std::string& title, const std::string& text) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::string(driver) == "offscreen") return;
+  if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
+void SetCaption(const std::string& caption) {
+  gCaption = caption;
+  if (gWindow) SDL_SetWindowTitle(gWindow, caption.c_str());
+}
+
+}  // namespace platform

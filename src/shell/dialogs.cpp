@@ -1,0 +1,147 @@
+// Modal boxes drawn by the interface pass, answered by the player, a demo or nobody.
+#include "shell/dialogs.h"
+
+#include <imgui.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "graphics/device.h"
+#include "platform/gfx.h"
+#include "platform/input.h"
+#include "shell/event_pump.h"
+
+namespace shell {
+
+namespace {
+
+enum class BoxKind { Message, Question, Input };
+
+struct OpenBox {
+  BoxKind kind = BoxKind::Message;
+  std::string text;
+  char input[256] = {};
+  bool answered = false;
+  BoxAnswer answer;
+  int serial = 0;
+};
+
+constexpr const char* kBoxTitle = "侠影江湖";
+std::vector<OpenBox*> gBoxes;  // innermost last
+bool gSelfAnswer = false;
+int gSerial = 0;
+
+// Every box is announced on standard output, one line, so demo runs can be followed and checked.
+void AnnounceBox(std::string_view text) {
+  std::string line;
+  for (char c : text) {
+    if (c == '\r') continue;
+    if (c == '\n') line += "\\n";
+    else line += c;
+  }
+  std::printf("box: %s | %s\n", kBoxTitle, line.c_str());
+  std::fflush(stdout);
+}
+
+void Answer(OpenBox& box, bool ok) {
+  box.answered = true;
+  box.answer.ok = ok;
+  if (box.kind == BoxKind::Input && ok) box.answer.text = std::string(box.input);
+}
+
+BoxAnswer RunBox(BoxKind kind, std::string_view text, std::string_view initial) {
+  AnnounceBox(text);
+  BoxAnswer fallback{true, kind == BoxKind::Input ? std::optional<std::string>(initial)
+                                                  : std::nullopt};
+  if (!platform::VideoIsOpen() || gSelfAnswer) return fallback;
+
+  OpenBox box;
+  box.kind = kind;
+  box.text = std::string(text);
+  std::strncpy(box.input, std::string(initial).c_str(), sizeof box.input - 1);
+  box.serial = ++gSerial;
+  gBoxes.push_back(&box);
+  struct PopOnExit {
+    ~PopOnExit() { gBoxes.pop_back(); }
+  } pop;
+
+  // Two frames: the interface measures a new box in its first frame and shows it in the second.
+  graphics::RepaintWindow();
+  graphics::RepaintWindow();
+  while (!box.answered) {
+    if (CurrentInputSource() == InputSource::Playback) {
+      if (auto a = TakeDemoAnswer()) {
+        box.answer = *a;
+        if (kind != BoxKind::Input) box.answer.text.reset();
+        box.answered = true;
+        break;
+      }
+    }
+    WaitForEvents(kNoDeadline);
+  }
+  RecordBoxAnswer(box.answer);
+  return box.answer;
+}
+
+void RepaintAfterBox() {
+  if (platform::VideoIsOpen()) graphics::RepaintWindow();
+}
+
+}  // namespace
+
+void ShowMessageBox(std::string_view text) {
+  RunBox(BoxKind::Message, text, {});
+  RepaintAfterBox();
+}
+
+bool AskOkCancel(std::string_view text) {
+  bool ok = RunBox(BoxKind::Question, text, {}).ok;
+  RepaintAfterBox();
+  return ok;
+}
+
+std::optional<std::string> AskText(std::string_view prompt, std::string_view initial) {
+  BoxAnswer a = RunBox(BoxKind::Input, prompt, initial);
+  RepaintAfterBox();
+  if (!a.ok) return std::nullopt;
+  return a.text.value_or("");
+}
+
+bool BoxIsOpen() { return !gBoxes.empty(); }
+
+void SetBoxesAnswerThemselves(bool on) { gSelfAnswer = on; }
+
+void OfferKeyToBox(int key) {
+  if (gBoxes.empty()) return;
+  OpenBox& box = *gBoxes.back();
+  if (key == platform::KeyReturn || key == platform::KeyKeypadEnter) Answer(box, true);
+  else if (key == platform::KeyEscape) Answer(box, box.kind == BoxKind::Message);
+}
+
+void DrawOpenBox() {
+  if (gBoxes.empty()) return;
+  OpenBox& box = *gBoxes.back();
+  std::string id = std::string(kBoxTitle) + "##box" + std::to_string(box.serial);
+  if (!ImGui::IsPopupOpen(id.c_str())) ImGui::OpenPopup(id.c_str());
+  ImGuiIO& io = ImGui::GetIO();
+  ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x * 0.5f, io.DisplaySize.y * 0.5f),
+                          ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+  ImGuiWindowFlags flags = ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove |
+                           ImGuiWindowFlags_NoSavedSettings;
+  if (!ImGui::BeginPopupModal(id.c_str(), nullptr, flags)) return;
+  ImGui::TextUnformatted(box.text.c_str());
+  if (box.kind == BoxKind::Input) {
+    if (ImGui::IsWindowAppearing()) ImGui::SetKeyboardFocusHere();
+    ImGui::InputText("##input", box.input, sizeof box.input);
+  }
+  ImGui::Spacing();
+  if (ImGui::Button("确定", ImVec2(72, 0))) Answer(box, true);
+  if (box.kind != BoxKind::Message) {
+    ImGui::SameLine();
+    if (ImGui::Button("取消", ImVec2(72, 0))) Answer(box, false);
+  }
+  ImGui::EndPopup();
+}
+
+}  // namespace shell

@@ -1,0 +1,68 @@
+// The interface pass and the registry of named controls.
+#include "shell/interface.h"
+
+#include <deque>
+
+#include "platform/clock.h"
+#include "platform/ui.h"
+#include "shell/dialogs.h"
+
+namespace shell {
+
+namespace {
+
+std::map<std::string, ControlRect, std::less<>> gShownNow;   // filled while drawing
+std::map<std::string, ControlRect, std::less<>> gShownLast;  // the last finished frame
+std::map<std::string, std::string, std::less<>> gChoices;
+std::deque<UiAction> gActions;
+
+}  // namespace
+
+void DrawInterfacePass() {
+  if (!platform::UiIsOpen()) return;
+  gShownNow.clear();
+  platform::BeginUiFrame(platform::TickCount());
+  // The panels of the menu and the world draw here as they are built.
+  DrawOpenBox();
+  platform::EndUiFrame();
+  gShownLast.swap(gShownNow);
+}
+
+void NoteControl(std::string_view name, const ControlRect& rect) {
+  gShownNow.insert_or_assign(std::string(name), rect);
+}
+
+std::optional<ControlRect> FindControl(std::string_view name) {
+  auto found = gShownLast.find(name);
+  if (found == gShownLast.end()) return std::nullopt;
+  return found->second;
+}
+
+void RequestChoice(std::string_view control, std::string_view item) {
+  gChoices.insert_or_assign(std::string(control), std::string(item));
+}
+
+std::optional<std::string> TakeRequestedChoice(std::string_view control) {
+  auto found = gChoices.find(control);
+  if (found == gChoices.end()) return std::nullopt;
+  std::string item = std::move(found->second);
+  gChoices.erase(found);
+  return item;
+}
+
+void QueueUiAction(UiAction action) { gActions.push_back(std::move(action)); }
+
+void RunUiActions() {
+  while (!gActions.empty()) {
+    UiAction action = std::move(gActions.front());
+    gActions.pop_front();
+    // Panels add their handlers here as they are built; an action without one is dropped.
+    (void)action;
+  }
+}
+
+std::map<std::string, bool> PanelVisibility() { return {}; }
+
+std::map<std::string, std::vector<std::string>> ControlTexts() { return {}; }
+
+}  // namespace shell

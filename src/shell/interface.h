@@ -1,0 +1,56 @@
+// The interface pass: the window's panels and modal boxes drawn with ImGui over the last frame.
+// Drawing never runs game logic: a click becomes a queued action that the event pump runs after
+// the frame, and every named control records where it was drawn so demos can click it by name.
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shell {
+
+// Draws one interface frame into the window being composed (called by RepaintWindow).
+void DrawInterfacePass();
+
+// ---- named controls ------------------------------------------------------------------------
+
+struct ControlRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Called while drawing: the control `name` is shown at this rectangle in this frame.
+void NoteControl(std::string_view name, const ControlRect& rect);
+
+// Where the control was shown in the last frame; nothing when it was not shown.
+std::optional<ControlRect> FindControl(std::string_view name);
+
+// A demo's `choose` line: the list or drop-down `control` selects the item with this text on
+// its next frame, as if clicked.
+void RequestChoice(std::string_view control, std::string_view item);
+
+// Called by a list while drawing: the item text a demo asked it to select, once.
+std::optional<std::string> TakeRequestedChoice(std::string_view control);
+
+// ---- actions -------------------------------------------------------------------------------
+
+// An action a control asked for while drawing (a click, a selection).
+struct UiAction {
+  std::string control;
+  std::string value;
+};
+
+void QueueUiAction(UiAction action);
+
+// Runs the queued actions in order (the event pump calls this after each interface frame).
+void RunUiActions();
+
+// ---- what the dump shows -------------------------------------------------------------------
+
+// Control name → visible, for every panel of the window.
+std::map<std::string, bool> PanelVisibility();
+
+// Control name → shown lines, for every label, text box and list of the panels.
+std::map<std::string, std::vector<std::string>> ControlTexts();
+
+}  // namespace shell

@@ -1,0 +1,12 @@
+// The main menu and the hero roster.
+#include "shell/menu.h"
+
+namespace shell {
+
+// Not built yet: will show the menu panel with its roster, name box and buttons.
+void ShowMainMenu() {}
+
+// Not built yet: will read every save of the save folder into the roster lines.
+void ScanRoster() {}
+
+}  // namespace shell

@@ -1,0 +1,23 @@
+// Shutdown: release the graphics objects, then unwind to the program's entry.
+#include "shell/shutdown.h"
+
+#include "graphics/device.h"
+#include "graphics/texture_store.h"
+#include "platform/gfx.h"
+#include "platform/ui.h"
+
+namespace shell {
+
+void ReleaseGraphics() {
+  graphics::ReleaseAllTextures();
+  graphics::ReleaseDevice();
+  platform::CloseUi();
+  platform::CloseVideo();
+}
+
+void Shutdown(int exitCode) {
+  ReleaseGraphics();
+  throw ProgramEnded{exitCode, false};
+}
+
+}  // namespace shell
