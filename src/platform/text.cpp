@@ -78,16 +78,15 @@ Texture* LineTexture(std::string_view text, Colour colour) {
   return texture;
 }
 
-}  // namespace
-
-fs::path FindGameFontFile() {
+// Asks fontconfig for a Chinese Ming/Song face; empty when it has none.
+fs::path AskFontconfig() {
+  fs::path file;
   if (FcInit()) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("AR PL UMing CN:lang=zh-cn"));
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    fs::path file;
     if (match) {
       FcChar8* name = nullptr;
       FcCharSet* chars = nullptr;
@@ -99,11 +98,22 @@ fs::path FindGameFontFile() {
       FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
-    if (!file.empty()) return file;
+    FcFini();  // the answer is all we need: free fontconfig's caches at once
   }
-  for (const char* known : kKnownFontFiles)
-    if (fs::exists(known)) return known;
-  return {};
+  return file;
+}
+
+}  // namespace
+
+fs::path FindGameFontFile() {
+  static const fs::path found = [] {
+    fs::path file = AskFontconfig();
+    if (!file.empty()) return file;
+    for (const char* known : kKnownFontFiles)
+      if (fs::exists(known)) return fs::path(known);
+    return fs::path();
+  }();
+  return found;
 }
 
 void OpenGameFont() {

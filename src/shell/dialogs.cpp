@@ -74,6 +74,7 @@ BoxAnswer RunBox(BoxKind kind, std::string_view text, std::string_view initial) 
       if (auto a = TakeDemoAnswer()) {
         box.answer = *a;
         if (kind != BoxKind::Input) box.answer.text.reset();
+        else if (!box.answer.text) box.answer.text = std::string(box.input);
         box.answered = true;
         break;
       }

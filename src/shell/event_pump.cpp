@@ -29,6 +29,12 @@ size_t gNextDemoEvent = 0;
 std::deque<BoxAnswer> gPendingAnswers;
 std::ofstream gRecording;
 int gHandled = 0;
+bool gDemoEnded = false;  // the demo reached its `end` line while a box was open
+
+// After a demo's end, the program stops at the first pass outside a box.
+void StopIfDemoEnded() {
+  if (gDemoEnded && !BoxIsOpen()) throw ProgramEnded{kExitNormal, true};
+}
 
 // A demo line the game cannot carry out (a control that is not on screen, an unwritable file):
 // the demo is at fault, so playback ends as for a malformed file.
@@ -159,7 +165,11 @@ void DeliverDemoEvent(const DemoEvent& e) {
     case DemoEventKind::Dump:
       if (!WriteStateDump(e.text)) FailDemoLine(e, "cannot write dump " + e.text);
       break;
-    case DemoEventKind::End: throw ProgramEnded{kExitNormal, true};
+    case DemoEventKind::End:
+      // An open box is answered OK first; whatever that leads to runs before the program stops.
+      gDemoEnded = true;
+      StopIfDemoEnded();
+      break;
   }
 }
 
@@ -222,6 +232,7 @@ void StartLiveInput() {
   gDemo = Demo{};
   gNextDemoEvent = 0;
   gPendingAnswers.clear();
+  gDemoEnded = false;
   platform::SetClockMode(platform::ClockMode::Real);
   platform::FreezeWallClock(false);
 }
@@ -247,6 +258,7 @@ void StartPlayback(Demo demo) {
 InputSource CurrentInputSource() { return gSource; }
 
 void DoEvents() {
+  StopIfDemoEnded();
   if (gSource != InputSource::Live) {
     platform::AdvanceVirtualClock(1);
     if (gSource == InputSource::Recording) {
@@ -259,6 +271,7 @@ void DoEvents() {
 }
 
 void WaitForEvents(int64_t deadline) {
+  StopIfDemoEnded();
   int64_t now = platform::TickCount();
   int64_t due = std::min(deadline, NextTimerDue());
   switch (gSource) {
@@ -301,7 +314,10 @@ void PaceFrameOutsideLoop(int realMs) {
 }
 
 std::optional<BoxAnswer> TakeDemoAnswer() {
-  if (gPendingAnswers.empty()) return std::nullopt;
+  if (gPendingAnswers.empty()) {
+    if (gDemoEnded) return BoxAnswer{true, std::nullopt};
+    return std::nullopt;
+  }
   BoxAnswer a = gPendingAnswers.front();
   gPendingAnswers.pop_front();
   return a;

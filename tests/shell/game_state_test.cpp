@@ -1,0 +1,74 @@
+// The game state records: fixed-width state texts, the compact cell layers, occupancy codes.
+#include <gtest/gtest.h>
+
+#include "shell/game_state.h"
+
+namespace {
+
+using shell::StateText;
+
+TEST(StateText, IsBlankPaddedToThreeCharactersAndComparedWithItsBlanks) {
+  StateText moving("移动");
+  EXPECT_EQ(moving.Text(), "移动 ");
+  EXPECT_NE(moving.Text(), "移动");
+  EXPECT_EQ(moving, StateText("移动 "));
+  EXPECT_NE(moving, StateText("移"));
+  EXPECT_EQ(StateText("停").Text(), "停  ");
+  EXPECT_EQ(StateText("被攻击").Text(), "被攻击");
+  EXPECT_EQ(StateText("被攻击了").Text(), "被攻击");  // never wider than its field
+  EXPECT_TRUE(StateText().IsBlank());
+  EXPECT_EQ(shell::SpiritStateText("停止").Trimmed(), "停止");
+}
+
+TEST(MapCells, HoldsTextsPerSubMapCellAndLayer) {
+  shell::ClearMapCells();
+  EXPECT_TRUE(shell::SetCellText(30, 200, 200, 4, "010203040506"));
+  EXPECT_TRUE(shell::SetCellText(1, 1, 1, 3, "N村长1004"));
+  EXPECT_TRUE(shell::SetCellText(1, 2, 1, 3, "N村长1004"));
+  EXPECT_EQ(shell::CellText(30, 200, 200, 4), "010203040506");
+  EXPECT_EQ(shell::CellText(1, 2, 1, 3), "N村长1004");
+  EXPECT_EQ(shell::CellText(1, 1, 2, 3), "");
+  EXPECT_EQ(shell::MapCells.texts.size(), 3u);  // equal texts are held once
+  // Outside the sub-maps, cells and layers there is nothing, and nothing can be written.
+  EXPECT_EQ(shell::CellText(0, 1, 1, 1), "");
+  EXPECT_EQ(shell::CellText(1, 201, 1, 1), "");
+  EXPECT_FALSE(shell::SetCellText(31, 1, 1, 1, "5"));
+  EXPECT_FALSE(shell::SetCellText(1, 1, 1, 5, "5"));
+  shell::ClearMapCells();
+  EXPECT_EQ(shell::CellText(30, 200, 200, 4), "");
+}
+
+TEST(MapCells, ThirtySubMapsOf200By200FitTheMemoryBudget) {
+  shell::ClearMapCells();
+  EXPECT_LE(shell::MapCellBytes(), 24u << 20);
+}
+
+TEST(Occupancy, CodesReadAsTheirTexts) {
+  EXPECT_EQ(shell::OccupancyText(0), "");
+  EXPECT_EQ(shell::OccupancyText(shell::kOccupancyBlocked), "1");
+  EXPECT_EQ(shell::OccupancyText(1), "M0001");
+  EXPECT_EQ(shell::OccupancyText(300), "M0300");
+  shell::OccupancyGrid grid;
+  grid.Set(200, 200, 7);
+  grid.Set(201, 1, 9);  // outside: ignored
+  EXPECT_EQ(grid.Get(200, 200), 7);
+  EXPECT_EQ(grid.Get(201, 1), 0);
+}
+
+TEST(Records, AnItemWithoutANameIsEmpty) {
+  shell::ItemRecord item;
+  item.Pic1 = 5;
+  item.Money = 100;
+  EXPECT_TRUE(item.IsEmpty());
+  item.Name = "布衣";
+  EXPECT_FALSE(item.IsEmpty());
+}
+
+TEST(Records, HeroPositionIsTheCellNumberMinusOne) {
+  // The hero stands on map cell (CamX + 8, CamY + 8) and is saved as (CamX + 7, CamY + 7).
+  shell::CamX = 19;
+  shell::Hero.X = shell::CamX + 7;
+  EXPECT_EQ(shell::Hero.X, 26);  // standing on cell 27
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// The programs end to end, driven by demos on the headless test world.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadFile;
+using testing_support::RunCommand;
+using testing_support::RunResult;
+using testing_support::WriteFile;
+
+RunResult PlayDemo(const fs::path& world, const std::string& demo, const fs::path& dir,
+                   const char* program = XIAYING_WNDCLIENT) {
+  WriteFile(dir / "demo.txt", demo);
+  return RunCommand({program, "--headless", "--appdir", world.string(), "--play-demo",
+                     (dir / "demo.txt").string()});
+}
+
+// Start-up to the menu: both opening pictures passed with keys, then the menu screen.
+std::string MenuDemo(const fs::path& dir) {
+  return "seed 11\n"
+         "100 keydown Return\n"
+         "120 keyup Return\n"
+         "400 mousedown left 300 200\n"
+         "410 mouseup left 300 200\n"
+         "1500 screenshot " + (dir / "menu.png").string() + "\n"
+         "1500 dump " + (dir / "menu.json").string() + "\n"
+         "1600 end\n";
+}
+
+TEST(Program, ReachesTheMenuAndDumpsTheState) {
+  fs::path dir = testing_support::MakeTempDir();
+  RunResult run = PlayDemo(testing_support::TestWorld(), MenuDemo(dir), dir);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(fs::exists(dir / "menu.png"));
+  auto dump = nlohmann::json::parse(ReadFile(dir / "menu.json"));
+  for (const char* key : {"hero", "items", "gameLevel", "paused", "messages", "monsters",
+                          "groundItems", "panels", "labels", "options"})
+    EXPECT_TRUE(dump.contains(key)) << key;
+  EXPECT_EQ(dump["gameLevel"], 0);
+  EXPECT_EQ(dump["hero"]["HP"], 0);
+  EXPECT_EQ(dump["hero"]["M20"], "");
+  EXPECT_EQ(dump["options"].size(), 8u);
+}
+
+TEST(Program, ADemoPlayedTwiceGivesTheSameDumpAndScreenshot) {
+  fs::path world = testing_support::TestWorld();
+  fs::path first = testing_support::MakeTempDir();
+  fs::path second = testing_support::MakeTempDir();
+  // The same demo text (same file names) in both folders.
+  std::string demo = MenuDemo(fs::path("out"));
+  fs::create_directories(first / "out");
+  fs::create_directories(second / "out");
+  for (const fs::path& dir : {first, second}) {
+    WriteFile(dir / "demo.txt", demo);
+    std::error_code ec;
+    fs::current_path(dir);
+    RunResult run = RunCommand({XIAYING_WNDCLIENT, "--headless", "--appdir", world.string(),
+                                "--play-demo", "demo.txt"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+  }
+  EXPECT_EQ(ReadFile(first / "out/menu.json"), ReadFile(second / "out/menu.json"));
+  std::string png = ReadFile(first / "out/menu.png");
+  EXPECT_GT(png.size(), 100u);
+  EXPECT_EQ(png, ReadFile(second / "out/menu.png"));
+}
+
+TEST(Program, TheExitQuestionEndsTheGameOnlyOnOk) {
+  fs::path world = testing_support::TestWorld();
+  fs::path dir = testing_support::MakeTempDir();
+  const std::string start = "100 keydown Return\n400 keydown Space\n";
+  RunResult cancelled = PlayDemo(world, start + "1000 keydown Escape\n1100 answer cancel\n"
+                                                "1200 close\n1300 answer cancel\n1400 end\n",
+                                 dir);
+  EXPECT_EQ(cancelled.exitCode, 0) << cancelled.output;
+  EXPECT_NE(cancelled.output.find("box: 侠影江湖 | 确实要退出游戏吗？"), std::string::npos);
+
+  RunResult quit = PlayDemo(world, start + "1000 close\n1100 answer ok\n5000 end\n", dir);
+  EXPECT_EQ(quit.exitCode, 3) << quit.output;  // the game ended before the demo did
+}
+
+TEST(Program, AMalformedDemoLineIsNamed) {
+  fs::path dir = testing_support::MakeTempDir();
+  RunResult run = PlayDemo(testing_support::TestWorld(), "seed 1\n10 keydown Return\n20 jump\n", dir);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.output.find("demo.txt:3:"), std::string::npos) << run.output;
+}
+
+TEST(Program, AClickOnAControlNotShownFailsTheDemo) {
+  fs::path dir = testing_support::MakeTempDir();
+  RunResult run = PlayDemo(testing_support::TestWorld(),
+                           "100 keydown Return\n400 keydown Space\n1000 click NoSuchButton\n", dir);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.output.find("demo line 3"), std::string::npos) << run.output;
+}
+
+TEST(Program, MissingPicturesEndWithTheTextureMessage) {
+  struct Case {
+    const char* what;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"opening picture pack", "date/Game.Mxx"},
+      {"head offsets", "date/Rpg/Head.zb"},
+      {"a monster offset file", "date/Mon/119.zb"},
+      {"a digit", "date/Number/10.bmp"},
+      {"the set aura", "date/Mgc/Tz.tga"},
+  };
+  for (const Case& c : cases) {
+    fs::path world = testing_support::CopyOfTestWorld();
+    fs::remove(world / c.file);
+    fs::path dir = testing_support::MakeTempDir();
+    RunResult run = PlayDemo(world, "100 keydown Return\n400 keydown Space\n9000 end\n", dir);
+    EXPECT_EQ(run.exitCode, 3) << c.what << "\n" << run.output;
+    EXPECT_NE(run.output.find("box: 侠影江湖 | 游戏纹理创建错误！"), std::string::npos)
+        << c.what << "\n" << run.output;
+  }
+}
+
+TEST(Program, PlaybackNeverChangesTheDataFolder) {
+  fs::path world = testing_support::CopyOfTestWorld();
+  fs::path dir = testing_support::MakeTempDir();
+  auto before = fs::last_write_time(world / "date");
+  RunResult run = PlayDemo(world, MenuDemo(dir), dir);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(fs::last_write_time(world / "date"), before);
+  EXPECT_FALSE(fs::exists(world / "pic"));
+}
+
+TEST(Program, CommandLineErrorsExitWithUsage) {
+  RunResult run = RunCommand({XIAYING_WNDCLIENT, "--seed", "abc"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.output.find("usage:"), std::string::npos);
+  EXPECT_EQ(RunCommand({XIAYING_WNDCLIENT, "--timedemo"}).exitCode, 2);
+}
+
+TEST(Program, FullScreenProgramReachesTheMenuToo) {
+  fs::path dir = testing_support::MakeTempDir();
+  RunResult run = PlayDemo(testing_support::TestWorld(), MenuDemo(dir), dir, XIAYING_FSCLIENT);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(fs::exists(dir / "menu.png"));
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+// Shared helpers of the tests: the test world, temporary folders, the headless device and
+// running the programs.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// The world built by worldgen for the tests (never the player's game/ folder).
+std::filesystem::path TestWorld();
+
+// A new empty temporary folder, removed when the test process ends.
+std::filesystem::path MakeTempDir();
+
+// A fresh copy of the test world that a test may change.
+std::filesystem::path CopyOfTestWorld();
+
+// Opens the headless device (window, font, interface) on `appDir` unless it is open already;
+// boxes answer themselves. The texture store starts empty.
+void OpenHeadlessDevice(const std::filesystem::path& appDir);
+
+// Closes the device and releases every texture.
+void CloseHeadlessDevice();
+
+struct RunResult {
+  int exitCode = -1;
+  std::string output;  // standard output and standard error together
+};
+
+// Runs a program with arguments (no shell) and collects its output.
+RunResult RunCommand(const std::vector<std::string>& argv);
+
+// Writes a text file.
+void WriteFile(const std::filesystem::path& file, const std::string& text);
+
+// Reads a whole file ("" when missing).
+std::string ReadFile(const std::filesystem::path& file);
+
+}  // namespace testing_support

@@ -1,0 +1,39 @@
+// build_world: the registry of what worldgen builds, and the run that builds and writes it.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "file_output.h"
+
+// One topic of the data folder; each builds a fixed set of files. New topics (maps, tables,
+// sounds, more sprite sheets) are added here and in BuildTopic.
+enum class WorldTopic {
+    GamePack,        // date/Game.Mxx/.dat: story, opening, menu and HUD pictures
+    HeroHeads,       // date/Rpg/Head.Mxx/.dat/.zb
+    NpcOffsets,      // date/NPC/<n>.zb
+    MonsterOffsets,  // date/Mon/<n>.zb
+    DamageNumbers,   // date/Number/<n>.bmp
+    MagicPictures,   // date/Mgc/Tz.tga, Sp.bmp
+    ItemIcons,       // date/Item/<n>.bmp
+};
+
+// Every topic, in build order.
+extern const std::vector<WorldTopic> AllWorldTopics;
+
+// What every topic reads.
+struct WorldInputs {
+    std::filesystem::path ContentDir;
+    uint64_t Seed = 1;
+};
+
+// Appends the files of one topic to files; the bytes depend only on the inputs.
+void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputFile>& files);
+
+// Builds every topic.
+std::vector<OutputFile> BuildWorld(const WorldInputs& inputs);
+
+// Writes the files under outDir, replacing only those files. Returns "" on success, else a
+// message naming the file that failed (files before it are already written).
+std::string WriteWorld(const std::vector<OutputFile>& files, const std::filesystem::path& outDir);

@@ -1,0 +1,22 @@
+// command_line: worldgen's options and their parsing.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// What one run of worldgen does. Defaults build the checkout's content into <checkout>/game.
+struct WorldgenOptions {
+    std::filesystem::path OutDir;
+    std::filesystem::path ContentDir;  // read by later world-content topics; unused so far
+    uint64_t Seed = 1;
+    bool ShowHelp = false;
+};
+
+// The usage text printed by --help.
+const char* WorldgenUsage();
+
+// Parses argv[1..]; on an unknown option, a missing or bad value, returns false with a message
+// in error (the caller exits with status 2).
+bool ParseCommandLine(const std::vector<std::string>& args, WorldgenOptions& options,
+                      std::string& error);
