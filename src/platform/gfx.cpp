@@ -268,6 +268,8 @@ void DrawTextTexture(Texture* texture, int x, int y) {
   SDL_RenderCopy(gRenderer, texture->sdl, nullptr, &dst);
 }
 
+void FlushDrawing() { SDL_RenderFlush(gRenderer); }
+
 std::vector<uint8_t> ReadTexturePixels(Texture* texture) {
   std::vector<uint8_t> pixels;
   if (!texture || !texture->target) return pixels;

@@ -96,6 +96,9 @@ void CopySurface(Texture* source, const Rect& rect, int x, int y, Texture* targe
 // Draws a ready texture of text (made by the text module) at (x, y), blended.
 void DrawTextTexture(Texture* texture, int x, int y);
 
+// Carries out every drawing queued so far (the renderer batches; benchmarks need the cost).
+void FlushDrawing();
+
 // Reads back the pixels of a texture that can be drawn into, as RGBA bytes, row by row.
 std::vector<uint8_t> ReadTexturePixels(Texture* texture);
 
