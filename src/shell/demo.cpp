@@ -16,8 +16,14 @@ std::string_view TrimLeft(std::string_view s) {
   return s;
 }
 
+// Drops the line end only: typed text may end in blanks ("text  " types one blank).
+std::string_view DropLineEnd(std::string_view s) {
+  while (!s.empty() && (s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
+  return s;
+}
+
 std::string_view TrimRight(std::string_view s) {
-  while (!s.empty() && (IsSpace(s.back()) || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
   return s;
 }
 
@@ -70,7 +76,7 @@ std::string ParseEventBody(std::string_view rest, DemoEvent& e) {
 
   if (verb == "keydown" || verb == "keyup") {
     e.kind = verb == "keydown" ? DemoEventKind::KeyDown : DemoEventKind::KeyUp;
-    std::string_view name = TrimLeft(rest);  // names may hold a blank: "Left Shift"
+    std::string_view name = TrimRight(TrimLeft(rest));  // names may hold a blank: "Left Shift"
     auto key = platform::KeyFromName(name);
     if (!key) return "unknown key '" + std::string(name) + "'";
     e.key = *key;
@@ -125,7 +131,7 @@ std::string ParseEventBody(std::string_view rest, DemoEvent& e) {
   }
   if (verb == "screenshot" || verb == "dump") {
     e.kind = verb == "screenshot" ? DemoEventKind::Screenshot : DemoEventKind::Dump;
-    e.text = std::string(TrimLeft(rest));
+    e.text = std::string(TrimRight(TrimLeft(rest)));
     if (e.text.empty()) return "expected a file name";
     return "";
   }
@@ -149,9 +155,9 @@ std::optional<Demo> ParseDemo(std::string_view text, DemoError& error) {
     text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
     ++lineNo;
     if (lineNo == 1 && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
-    line = TrimRight(line);
+    line = DropLineEnd(line);
     std::string_view rest = TrimLeft(line);
-    if (rest.empty() || rest.front() == '#') continue;
+    if (TrimRight(rest).empty() || rest.front() == '#') continue;
 
     auto fail = [&](std::string message) {
       error = DemoError{lineNo, std::move(message)};

@@ -29,6 +29,7 @@ struct OpenBox {
 
 constexpr const char* kBoxTitle = "侠影江湖";
 std::vector<OpenBox*> gBoxes;  // innermost last
+std::vector<std::string> gClosing;  // interface ids of boxes answered but still shown
 bool gSelfAnswer = false;
 int gSerial = 0;
 
@@ -42,6 +43,10 @@ void AnnounceBox(std::string_view text) {
   }
   std::printf("box: %s | %s\n", kBoxTitle, line.c_str());
   std::fflush(stdout);
+}
+
+std::string BoxId(const OpenBox& box) {
+  return std::string(kBoxTitle) + "##box" + std::to_string(box.serial);
 }
 
 void Answer(OpenBox& box, bool ok) {
@@ -63,7 +68,10 @@ BoxAnswer RunBox(BoxKind kind, std::string_view text, std::string_view initial) 
   box.serial = ++gSerial;
   gBoxes.push_back(&box);
   struct PopOnExit {
-    ~PopOnExit() { gBoxes.pop_back(); }
+    ~PopOnExit() {
+      gClosing.push_back(BoxId(*gBoxes.back()));
+      gBoxes.pop_back();
+    }
   } pop;
 
   // Two frames: the interface measures a new box in its first frame and shows it in the second.
@@ -121,9 +129,18 @@ void OfferKeyToBox(int key) {
 }
 
 void DrawOpenBox() {
+  // A box answered by a key or a demo line is still open in the interface: close it, or it would
+  // keep the keyboard from the game.
+  for (const std::string& id : gClosing) {
+    if (ImGui::BeginPopupModal(id.c_str())) {
+      ImGui::CloseCurrentPopup();
+      ImGui::EndPopup();
+    }
+  }
+  gClosing.clear();
   if (gBoxes.empty()) return;
   OpenBox& box = *gBoxes.back();
-  std::string id = std::string(kBoxTitle) + "##box" + std::to_string(box.serial);
+  std::string id = BoxId(box);
   if (!ImGui::IsPopupOpen(id.c_str())) ImGui::OpenPopup(id.c_str());
   ImGuiIO& io = ImGui::GetIO();
   ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x * 0.5f, io.DisplaySize.y * 0.5f),

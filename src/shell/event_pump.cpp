@@ -83,6 +83,13 @@ bool UiTakes(const platform::InputEvent& in) {
   return false;
 }
 
+// A key or button going down: the pump hands on nothing more in the same pass, so that code
+// polling the key state between passes (the opening pictures' wait, the player step) sees every
+// press, even a tap whose release is already queued behind it.
+bool IsPress(const platform::InputEvent& in) {
+  return in.kind == platform::InputKind::KeyDown || in.kind == platform::InputKind::MouseDown;
+}
+
 // One input event: key state, the interface's frame for it, then the box or the game.
 void DeliverInput(const platform::InputEvent& in) {
   using platform::InputKind;
@@ -173,17 +180,32 @@ void DeliverDemoEvent(const DemoEvent& e) {
   }
 }
 
+bool IsPressLine(const DemoEvent& e) {
+  return e.kind == DemoEventKind::KeyDown || e.kind == DemoEventKind::MouseDown ||
+         e.kind == DemoEventKind::Click;
+}
+
 void TakeDueDemoEvents() {
   while (gNextDemoEvent < gDemo.events.size() &&
          gDemo.events[gNextDemoEvent].timeMs <= platform::TickCount()) {
     // Advance first: a line may open a box whose own waits take the following lines.
     const DemoEvent e = gDemo.events[gNextDemoEvent++];
     DeliverDemoEvent(e);
+    if (IsPressLine(e)) break;
   }
 }
 
 void TakeWindowEvents() {
-  while (auto in = platform::PollWindowEvent()) DeliverInput(*in);
+  while (auto in = platform::PollWindowEvent()) {
+    DeliverInput(*in);
+    if (IsPress(*in)) break;
+  }
+}
+
+// Delivers an event taken by a wait, then whatever else is queued behind it.
+void DeliverWithQueued(const platform::InputEvent& in) {
+  DeliverInput(in);
+  if (!IsPress(in)) TakeWindowEvents();
 }
 
 void TakeDueEvents() {
@@ -206,8 +228,7 @@ void WaitRecording(int64_t now, int64_t due) {
   for (;;) {
     if (auto in = platform::PollWindowEvent()) {
       StampRecordedArrival(now, due);
-      DeliverInput(*in);
-      TakeWindowEvents();
+      DeliverWithQueued(*in);
       return;
     }
     int64_t real = platform::RealElapsedMs();
@@ -218,8 +239,7 @@ void WaitRecording(int64_t now, int64_t due) {
     int64_t wait = due == kNoDeadline ? 50 : std::min<int64_t>(due - real, 50);
     if (auto in = platform::WaitWindowEvent(wait)) {
       StampRecordedArrival(now, due);
-      DeliverInput(*in);
-      TakeWindowEvents();
+      DeliverWithQueued(*in);
       return;
     }
   }
@@ -289,8 +309,7 @@ void WaitForEvents(int64_t deadline) {
         break;
       }
       int64_t timeout = due == kNoDeadline ? 1000 : std::max<int64_t>(due - now, 0);
-      if (auto in = platform::WaitWindowEvent(timeout)) DeliverInput(*in);
-      TakeWindowEvents();
+      if (auto in = platform::WaitWindowEvent(timeout)) DeliverWithQueued(*in);
       break;
     }
     case InputSource::Recording: WaitRecording(now, due); break;

@@ -19,6 +19,7 @@ TEST(DemoFile, EveryEventFormRoundTrips) {
       "40 choose Cb 战士",
       "41 choose IdList 侠客      战士 等级：1  2000-01-01 普通",
       "50 text 张三",
+      "51 text  ",  // one typed blank
       "60 answer ok",
       "61 answer cancel",
       "62 answer text 一百",

@@ -83,6 +83,19 @@ TEST(Program, TheExitQuestionEndsTheGameOnlyOnOk) {
   EXPECT_EQ(quit.exitCode, 3) << quit.output;  // the game ended before the demo did
 }
 
+TEST(Program, ATapWithinOneMillisecondStillPassesAnOpeningPicture) {
+  // Press and release arrive together; the wait polls the key state, so it must see the press.
+  fs::path dir = testing_support::MakeTempDir();
+  RunResult run = PlayDemo(testing_support::TestWorld(),
+                           "300 keydown Return\n300 keyup Return\n"
+                           "900 mousedown right 5 5\n900 mouseup right 5 5\n"
+                           "1400 keydown Escape\n1500 answer cancel\n1600 end\n",
+                           dir);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  // Esc asks to quit only once the menu is reached.
+  EXPECT_NE(run.output.find("box: 侠影江湖 | 确实要退出游戏吗？"), std::string::npos) << run.output;
+}
+
 TEST(Program, AMalformedDemoLineIsNamed) {
   fs::path dir = testing_support::MakeTempDir();
   RunResult run = PlayDemo(testing_support::TestWorld(), "seed 1\n10 keydown Return\n20 jump\n", dir);
