@@ -135,10 +135,18 @@ void OpenVideo(const VideoSettings& settings) {
     throw std::runtime_error(std::string("SDL_image: ") + IMG_GetError());
 
   Uint32 flags = SDL_WINDOW_SHOWN;
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
   int w = kWindowWidth, h = kWindowHeight;
-  if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
-  gWindow = SDL_CreateWindow(settings.caption.c_str(), SDL_WINDOWPOS_CENTERED,
-                             SDL_WINDOWPOS_CENTERED, w, h, flags);
+  SDL_DisplayMode desktop{};
+  if (settings.fullScreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    // Desktop-sized and placed at the origin as well, so the backdrop covers the screen even
+    // where no window manager honours the full-screen request.
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+    x = y = 0;
+    w = desktop.w;
+    h = desktop.h;
+  }
+  gWindow = SDL_CreateWindow(settings.caption.c_str(), x, y, w, h, flags);
   if (!gWindow) throw std::runtime_error(std::string("window: ") + SDL_GetError());
 
   const Uint32 target = SDL_RENDERER_TARGETTEXTURE;

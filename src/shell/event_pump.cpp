@@ -317,16 +317,16 @@ void WaitForEvents(int64_t deadline) {
   RunDueTimers(platform::TickCount());
 }
 
-void PaceFrameOutsideLoop(int realMs) {
+void PaceFrameOutsideLoop(int64_t realDueMs) {
   switch (gSource) {
-    case InputSource::Live: {
-      int64_t due = platform::TickCount() + realMs;
-      while (platform::TickCount() < due) WaitForEvents(due);
+    case InputSource::Live:
+      // The live clock is the real one.
+      if (platform::TickCount() >= realDueMs) DoEvents();
+      while (platform::TickCount() < realDueMs) WaitForEvents(realDueMs);
       break;
-    }
     case InputSource::Recording:
       DoEvents();
-      platform::SleepMs(realMs);
+      platform::SleepMs(realDueMs - platform::RealElapsedMs());
       break;
     case InputSource::Playback: DoEvents(); break;
   }

@@ -35,9 +35,11 @@ void DoEvents();
 // what is due. On the virtual clock the wait is a jump to the next due moment.
 void WaitForEvents(int64_t deadline);
 
-// Paces a frame presented outside the game loop (fades, story pictures): 1 ms of virtual time,
-// or `realMs` of real time in live play (and while recording, so the recorder sees it).
-void PaceFrameOutsideLoop(int realMs);
+// Paces a frame presented outside the game loop (fades, story pictures): in playback 1 ms of
+// virtual time; in live play and recording, events run until the real clock
+// (platform::RealElapsedMs) reaches `realDueMs`, so a fade keeps its speed however long a frame
+// takes to draw.
+void PaceFrameOutsideLoop(int64_t realDueMs);
 
 // The answer a demo holds for the box that is open, taking it: the first `answer` line whose
 // time has come. At the demo's end every box is answered OK.

@@ -21,12 +21,18 @@ namespace {
 
 constexpr int kFadeStepMs = 16;  // one grey level every 16 ms: about four seconds a fade
 
-void DrawFadeLevel(platform::Texture* picture, int x, int y, int level) {
-  auto grey = static_cast<uint8_t>(level);
-  graphics::Clear({grey, grey, grey, 255});
-  platform::DrawSprite(picture, nullptr, x, y, {grey, grey, grey, 255});
-  graphics::Present();
-  PaceFrameOutsideLoop(kFadeStepMs);
+// One fade: the picture tinted by each grey level in turn over a clear of the same grey.
+void Fade(platform::Texture* picture, int x, int y, int fromLevel, int toLevel) {
+  int step = fromLevel <= toLevel ? 1 : -1;
+  int64_t start = platform::RealElapsedMs();
+  for (int level = fromLevel, frame = 1;; level += step, ++frame) {
+    auto grey = static_cast<uint8_t>(level);
+    graphics::Clear({grey, grey, grey, 255});
+    platform::DrawSprite(picture, nullptr, x, y, {grey, grey, grey, 255});
+    graphics::Present();
+    PaceFrameOutsideLoop(start + int64_t{kFadeStepMs} * frame);
+    if (level == toLevel) break;
+  }
 }
 
 bool ContinueKeyDown() {
@@ -50,9 +56,9 @@ void WaitForContinueKey() {
 void ShowOpeningPicture(int entry, int x, int y) {
   platform::Texture* picture = graphics::ReadPackTexture("\\date\\Game", entry);
   // A key pressed during the fade-in does not cut it short: the wait begins after it.
-  for (int level = 0; level <= 255; ++level) DrawFadeLevel(picture, x, y, level);
+  Fade(picture, x, y, 0, 255);
   WaitForContinueKey();
-  for (int level = 255; level >= 0; --level) DrawFadeLevel(picture, x, y, level);
+  Fade(picture, x, y, 255, 0);
   platform::DestroyTexture(picture);
 }
 
@@ -71,7 +77,7 @@ void ShowMenuScreen() {
   platform::CopySurface(TitleSurface, {0, 0, 180, 40}, 500, 400, back);
   platform::CopySurface(EmblemSurface, {0, 0, 190, 190}, 260, 120, back);
   graphics::Present();
-  PaceFrameOutsideLoop(0);
+  DoEvents();
 
   graphics::LoadResidentTextures();
   magic::PlaceSnowflakes();
@@ -79,7 +85,7 @@ void ShowMenuScreen() {
   graphics::Clear({0, 0, 0, 255});
   graphics::DrawText(kVersionText, {255, 255, 255, 255}, {20, 420, 20, 420});
   graphics::Present();
-  PaceFrameOutsideLoop(0);
+  DoEvents();
 
   CurrentScreen = Screen::Menu;
   ShowMainMenu();
