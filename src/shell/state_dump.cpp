@@ -33,8 +33,12 @@ ordered_json HeroJson() {
       {"MapS", h.MapS}, {"SP", h.SP},
   };
   for (const auto& [name, value] : numbers) j[name] = value;
-  for (int i = 1; i <= kEventFlags; ++i) j["Et" + std::to_string(i)] = h.Et[i];
-  for (int i = 1; i <= kModeTexts; ++i) j["M" + std::to_string(i)] = h.M[i];
+  // Column names built by appending: GCC 12 warns falsely on "Et" + std::to_string(i).
+  auto column = [](const char* prefix, int i) {
+    return std::string(prefix).append(std::to_string(i));
+  };
+  for (int i = 1; i <= kEventFlags; ++i) j[column("Et", i)] = h.Et[i];
+  for (int i = 1; i <= kModeTexts; ++i) j[column("M", i)] = h.M[i];
   j["CamX"] = CamX;
   j["CamY"] = CamY;
   j["HeroState"] = HeroState.Trimmed();
