@@ -163,6 +163,10 @@ std::optional<Demo> ParseDemo(std::string_view text, DemoError& error) {
       error = DemoError{lineNo, std::move(message)};
       return std::nullopt;
     };
+    // Nothing a player types or a file is called holds control characters; a stray one would
+    // not survive being written back.
+    for (char c : rest)
+      if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return fail("control character");
     std::string_view first = NextWord(rest);
     if (first == "seed") {
       if (sawEvent || demo.seed) return fail("the seed line must come first, once");

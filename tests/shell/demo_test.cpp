@@ -69,6 +69,7 @@ TEST(DemoFile, MalformedLinesAreNamed) {
       {"10", 1},
       {"\n\n10 fly away", 3},
       {"10 end now", 1},
+      {"0 screenshot /1\r\t\t", 1},  // a carriage return inside the line
   };
   for (const Case& c : cases) {
     shell::DemoError error;
