@@ -1,6 +1,7 @@
 // The game state records: fixed-width state texts, the compact cell layers, occupancy codes.
 #include <gtest/gtest.h>
 
+#include "shell/backdrop.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -69,6 +70,24 @@ TEST(Records, HeroPositionIsTheCellNumberMinusOne) {
   shell::CamX = 19;
   shell::Hero.X = shell::CamX + 7;
   EXPECT_EQ(shell::Hero.X, 26);  // standing on cell 27
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExperienceBar, IsTheFractionOfTheNextLevelOver800Pixels) {
+  struct Case {
+    int level, ex, width;
+  };
+  // Level² × 10 experience makes the next level; nearest pixel, an exact half to the even one.
+  const Case cases[] = {{1, 1, 80}, {1, 5, 400}, {2, 20, 400}, {3, 45, 400}, {10, 1, 1},
+                        {0, 50, 0}, {4, 160, 800}, {100, 50, 0}};
+  for (const Case& c : cases) {
+    shell::Hero.Level = c.level;
+    shell::Hero.Ex = c.ex;
+    EXPECT_EQ(shell::ExperienceBarWidth(), c.width) << c.level << "/" << c.ex;
+  }
 }
 
 }  // namespace
