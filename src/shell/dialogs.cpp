@@ -49,7 +49,10 @@ std::string BoxId(const OpenBox& box) {
   return std::string(kBoxTitle) + "##box" + std::to_string(box.serial);
 }
 
+// A player's answer by key or button. In playback only `answer` lines answer a box; the
+// recorded clicks and keys that gave them replay for their looks alone.
 void Answer(OpenBox& box, bool ok) {
+  if (CurrentInputSource() == InputSource::Playback) return;
   box.answered = true;
   box.answer.ok = ok;
   if (box.kind == BoxKind::Input && ok) box.answer.text = std::string(box.input);

@@ -95,8 +95,9 @@ void DeliverInput(const platform::InputEvent& in) {
   using platform::InputKind;
   ++gHandled;
   platform::ApplyInputEvent(in);
-  // Input a box swallows is not recorded: the box's answer line stands for it.
-  if (gSource == InputSource::Recording && !BoxIsOpen()) Record(in);
+  // Everything is recorded, input to a box too: each event is a frame of the interface, and a
+  // replay must show the same frames. The box's answer is recorded as its own line.
+  if (gSource == InputSource::Recording) Record(in);
   platform::FeedUiEvent(in);
   if (in.kind != InputKind::MouseMove) {
     // The interface sees each press and release in a frame of its own, so a click is never lost.
