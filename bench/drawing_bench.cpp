@@ -22,8 +22,20 @@ std::string FigureBmp(int w, int h) {
     s.push_back(static_cast<char>(v));
     s.push_back(static_cast<char>(v >> 8));
   };
-  put32(54 + row * h); put32(0); put32(54); put32(40); put32(w); put32(h);
-  put16(1); put16(24); put32(0); put32(row * h); put32(2835); put32(2835); put32(0); put32(0);
+  put32(54 + row * h);
+  put32(0);
+  put32(54);
+  put32(40);
+  put32(w);
+  put32(h);
+  put16(1);
+  put16(24);
+  put32(0);
+  put32(row * h);
+  put32(2835);
+  put32(2835);
+  put32(0);
+  put32(0);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0);

@@ -12,11 +12,11 @@ using platform::Colour;
 using platform::Rect;
 using platform::Texture;
 
-extern Texture* FloorCanvas;     // 912 × 576: the view with margins, the floor is composed here
-extern Texture* TitleSurface;    // 180 × 40, game pack entry 8
-extern Texture* EmblemSurface;   // 190 × 190, game pack entry 7
+extern Texture* FloorCanvas;       // 912 × 576: the view with margins, the floor is composed here
+extern Texture* TitleSurface;      // 180 × 40, game pack entry 8
+extern Texture* EmblemSurface;     // 190 × 190, game pack entry 7
 extern platform::Colour HeroTint;  // colour of the living hero's layers
-extern int PresentedFrames;      // frames shown since start (--timedemo)
+extern int PresentedFrames;        // frames shown since start (--timedemo)
 
 // Opens the window, renderer, font and interface, and makes the floor canvas (black).
 // Throws std::runtime_error when the platform cannot give them.

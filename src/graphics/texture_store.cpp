@@ -40,9 +40,9 @@ std::array<TextureEntry, kHeroFrames + 1> gBodyFrames;
 std::array<TextureEntry, kHeroFrames + 1> gHeadFrames;
 std::array<TextureEntry, kHeroFrames + 1> gWeaponFrames;
 std::unordered_map<int, std::array<TextureEntry, 9>> gDeadFrames;  // set → pictures 1..8
-std::array<std::array<TextureEntry, 9>, 11> gSpFrames;           // kind 1..10 → pictures 1..8
+std::array<std::array<TextureEntry, 9>, 11> gSpFrames;             // kind 1..10 → pictures 1..8
 std::array<bool, 11> gSpLoaded{};
-std::array<std::vector<TextureEntry>, 16> gMagicFrames;           // skill 1..15
+std::array<std::vector<TextureEntry>, 16> gMagicFrames;  // skill 1..15
 std::array<std::vector<Offset>, 16> gMagicOffsets;
 std::array<bool, 16> gMagicLoaded{};
 EntryMap gItemTextures;
@@ -51,8 +51,7 @@ std::array<TextureEntry, 16> gGameTextures;  // 9..15
 TextureEntry gTz, gSp;
 
 std::vector<Offset> gNpcOffsets(static_cast<size_t>(kNpcSheets + 1) * (kNpcFrames + 1));
-std::vector<Offset> gMonsterOffsets(static_cast<size_t>(kMonsterSheets + 1) *
-                                    (kMonsterFrames + 1));
+std::vector<Offset> gMonsterOffsets(static_cast<size_t>(kMonsterSheets + 1) * (kMonsterFrames + 1));
 const Offset kNoOffset{};
 const std::vector<Offset> kNoOffsets;
 
@@ -128,8 +127,8 @@ Texture* ReadPackTexture(std::string_view packPath, int n) {
       auto bytes = ReadPackBytes(packPath, n, cause);
       if (!bytes) break;  // a missing or corrupt file will not get better by retrying
       if (Texture* t = platform::CreateKeyedTexture(*bytes, nullptr)) return t;
-      cause = std::string(packPath) + " entry " + std::to_string(n) + ": " +
-              platform::LastVideoError();
+      cause =
+          std::string(packPath) + " entry " + std::to_string(n) + ": " + platform::LastVideoError();
     }
     if (MonsterFrameCount <= kMonsterFlushThreshold) FailTextureLoad(cause);
     FlushMonsterFrames();
@@ -205,8 +204,7 @@ Texture* HeadFrame(int frame) {
 
 Texture* WeaponFrame(int frame) {
   if (!InRange(frame, 1, kHeroFrames)) return nullptr;
-  return LoadPackEntry(gWeaponFrames[frame], "\\date\\weapon\\" + std::to_string(WeaponPic),
-                       frame);
+  return LoadPackEntry(gWeaponFrames[frame], "\\date\\weapon\\" + std::to_string(WeaponPic), frame);
 }
 
 Texture* DeadFrame(int set, int picture) {
@@ -229,8 +227,8 @@ Texture* SpFrame(int kind, int picture) {
   if (!InRange(kind, 1, 10) || !InRange(picture, 1, kSpFrames[kind])) return nullptr;
   if (!gSpLoaded[kind]) {
     for (int i = 1; i <= kSpFrames[kind]; ++i) {
-      gSpFrames[kind][i].texture = RequirePicture("\\date\\mgc\\sp" + std::to_string(kind) +
-                                                  "\\" + std::to_string(i) + ".tga");
+      gSpFrames[kind][i].texture = RequirePicture("\\date\\mgc\\sp" + std::to_string(kind) + "\\" +
+                                                  std::to_string(i) + ".tga");
       gSpFrames[kind][i].loaded = true;
     }
     gSpLoaded[kind] = true;

@@ -9,17 +9,13 @@
 #include <vector>
 
 #include "graphics/pack.h"
+#include "graphics/sheet_layout.h"
 #include "platform/gfx.h"
 
 namespace graphics {
 
 using platform::Texture;
 
-constexpr int kHeroFrames = 280;
-constexpr int kNpcSheets = 53;
-constexpr int kNpcFrames = 12;
-constexpr int kMonsterSheets = 119;
-constexpr int kMonsterFrames = 208;
 constexpr int kMonsterFlushThreshold = 300;
 
 // One entry of a set: its texture and whether it was read. A flag without a texture is an entry
@@ -69,13 +65,13 @@ Texture* MonsterFrame(int sheet, int frame);
 Texture* BodyFrame(int frame);
 Texture* HeadFrame(int frame);
 Texture* WeaponFrame(int frame);
-Texture* DeadFrame(int set, int picture);   // picture 1..8; the whole set is read at once
-Texture* SpFrame(int kind, int picture);    // kind 1..10; the whole set is read at once
+Texture* DeadFrame(int set, int picture);  // picture 1..8; the whole set is read at once
+Texture* SpFrame(int kind, int picture);   // kind 1..10; the whole set is read at once
 Texture* MagicFrame(int skill, int picture);
 const std::vector<Offset>& MagicOffsets(int skill);
 Texture* ItemTexture(int pic1);
-Texture* DigitTexture(int n);               // 0..9, 10 = MISS
-Texture* GameTexture(int n);                // entries 9..15 of the game pack
+Texture* DigitTexture(int n);  // 0..9, 10 = MISS
+Texture* GameTexture(int n);   // entries 9..15 of the game pack
 Texture* TzTexture();
 Texture* SpTexture();
 

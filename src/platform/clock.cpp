@@ -22,9 +22,7 @@ int64_t RealElapsedMs() {
       .count();
 }
 
-int64_t TickCount() {
-  return gMode == ClockMode::Virtual ? gVirtualNow : RealElapsedMs();
-}
+int64_t TickCount() { return gMode == ClockMode::Virtual ? gVirtualNow : RealElapsedMs(); }
 
 void SetClockMode(ClockMode mode, int64_t startMs) {
   gMode = mode;

@@ -26,7 +26,9 @@ void SleepMs(int64_t ms);
 
 // Calendar date and time for saves and screenshot names; fixed at 2000-01-01 00:00:00 when the
 // wall clock is frozen (demo playback), so replays write the same files.
-struct WallTime { int year, month, day, hour, minute, second; };
+struct WallTime {
+  int year, month, day, hour, minute, second;
+};
 WallTime WallClockNow();
 void FreezeWallClock(bool frozen);
 

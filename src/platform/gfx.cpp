@@ -29,7 +29,9 @@ std::string gCaption;
 
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
-SDL_Rect ToSdl(const Rect& r) { return SDL_Rect{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+SDL_Rect ToSdl(const Rect& r) {
+  return SDL_Rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
 
 bool InjectedFailure() {
   if (gFailuresToInject <= 0) return false;
@@ -314,15 +316,16 @@ void FinishWindowComposition() {
   SDL_RenderPresent(gRenderer);
 }
 
-void SetBackdropBarWidth(int pixels) { gBackdropBar = pixels < 0 ? 0 : pixels > 800 ? 800 : pixels; }
+void SetBackdropBarWidth(int pixels) {
+  gBackdropBar = pixels < 0 ? 0 : pixels > 800 ? 800 : pixels;
+}
 
 std::vector<uint8_t> ReadWindowPixels() { return ReadTexturePixels(gWindowCanvas); }
 
 bool SaveWindowPng(const std::filesystem::path& file) {
   std::vector<uint8_t> pixels = ReadWindowPixels();
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWindowWidth, kWindowHeight,
-                                                      32, kWindowWidth * 4,
-                                                      SDL_PIXELFORMAT_ABGR8888);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels.data(), kWindowWidth, kWindowHeight, 32, kWindowWidth * 4, SDL_PIXELFORMAT_ABGR8888);
   if (!s) {
     gLastError = SDL_GetError();
     return false;

@@ -27,17 +27,17 @@ struct Rect {
 
 constexpr int kWindowWidth = 722;
 constexpr int kWindowHeight = 448;
-constexpr int kScreenWidth = 722;   // BackBuffer
+constexpr int kScreenWidth = 722;  // BackBuffer
 constexpr int kScreenHeight = 450;
 constexpr int kBackdropWidth = 800;
 constexpr int kBackdropHeight = 600;
-constexpr int kGameViewLeft = 39;   // the game view on the full-screen backdrop
+constexpr int kGameViewLeft = 39;  // the game view on the full-screen backdrop
 constexpr int kGameViewTop = 76;
 
 struct VideoSettings {
-  bool fullScreen = false;   // fsclient: borderless desktop-sized window with the backdrop
-  bool headless = false;     // offscreen video driver, software renderer
-  std::string caption;       // window caption, and the backdrop label in full screen
+  bool fullScreen = false;  // fsclient: borderless desktop-sized window with the backdrop
+  bool headless = false;    // offscreen video driver, software renderer
+  std::string caption;      // window caption, and the backdrop label in full screen
 };
 
 // Opens the window and renderer (accelerated when available, software otherwise) and the

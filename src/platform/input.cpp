@@ -16,21 +16,40 @@ struct NamedKey {
 };
 
 constexpr std::array kNamedKeys = {
-    NamedKey{KeyBackspace, "Backspace"}, NamedKey{KeyTab, "Tab"},
-    NamedKey{KeyReturn, "Return"},       NamedKey{KeyEscape, "Escape"},
-    NamedKey{KeySpace, "Space"},         NamedKey{KeyDelete, "Delete"},
-    NamedKey{KeyInsert, "Insert"},       NamedKey{KeyHome, "Home"},
-    NamedKey{KeyPageUp, "PageUp"},       NamedKey{KeyEnd, "End"},
-    NamedKey{KeyPageDown, "PageDown"},   NamedKey{KeyRight, "Right"},
-    NamedKey{KeyLeft, "Left"},           NamedKey{KeyDown, "Down"},
-    NamedKey{KeyUp, "Up"},               NamedKey{KeyKeypadEnter, "Keypad Enter"},
-    NamedKey{KeyLeftCtrl, "Left Ctrl"},  NamedKey{KeyLeftShift, "Left Shift"},
-    NamedKey{KeyLeftAlt, "Left Alt"},    NamedKey{KeyRightCtrl, "Right Ctrl"},
-    NamedKey{KeyRightShift, "Right Shift"}, NamedKey{KeyRightAlt, "Right Alt"},
-    NamedKey{KeyF1, "F1"},   NamedKey{KeyF2, "F2"},   NamedKey{KeyF3, "F3"},
-    NamedKey{KeyF4, "F4"},   NamedKey{KeyF5, "F5"},   NamedKey{KeyF6, "F6"},
-    NamedKey{KeyF7, "F7"},   NamedKey{KeyF8, "F8"},   NamedKey{KeyF9, "F9"},
-    NamedKey{KeyF10, "F10"}, NamedKey{KeyF11, "F11"}, NamedKey{KeyF12, "F12"},
+    NamedKey{KeyBackspace, "Backspace"},
+    NamedKey{KeyTab, "Tab"},
+    NamedKey{KeyReturn, "Return"},
+    NamedKey{KeyEscape, "Escape"},
+    NamedKey{KeySpace, "Space"},
+    NamedKey{KeyDelete, "Delete"},
+    NamedKey{KeyInsert, "Insert"},
+    NamedKey{KeyHome, "Home"},
+    NamedKey{KeyPageUp, "PageUp"},
+    NamedKey{KeyEnd, "End"},
+    NamedKey{KeyPageDown, "PageDown"},
+    NamedKey{KeyRight, "Right"},
+    NamedKey{KeyLeft, "Left"},
+    NamedKey{KeyDown, "Down"},
+    NamedKey{KeyUp, "Up"},
+    NamedKey{KeyKeypadEnter, "Keypad Enter"},
+    NamedKey{KeyLeftCtrl, "Left Ctrl"},
+    NamedKey{KeyLeftShift, "Left Shift"},
+    NamedKey{KeyLeftAlt, "Left Alt"},
+    NamedKey{KeyRightCtrl, "Right Ctrl"},
+    NamedKey{KeyRightShift, "Right Shift"},
+    NamedKey{KeyRightAlt, "Right Alt"},
+    NamedKey{KeyF1, "F1"},
+    NamedKey{KeyF2, "F2"},
+    NamedKey{KeyF3, "F3"},
+    NamedKey{KeyF4, "F4"},
+    NamedKey{KeyF5, "F5"},
+    NamedKey{KeyF6, "F6"},
+    NamedKey{KeyF7, "F7"},
+    NamedKey{KeyF8, "F8"},
+    NamedKey{KeyF9, "F9"},
+    NamedKey{KeyF10, "F10"},
+    NamedKey{KeyF11, "F11"},
+    NamedKey{KeyF12, "F12"},
 };
 
 // Letters and digits are named by their upper-case character; these are the same letters
@@ -43,8 +62,7 @@ bool gMouseHeld[2] = {false, false};
 int gMouseX = 0, gMouseY = 0;
 
 bool SameWithoutCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) ==
                   std::tolower(static_cast<unsigned char>(y));
          });
@@ -73,8 +91,12 @@ std::optional<Key> KeyFromName(std::string_view name) {
 
 void ApplyInputEvent(const InputEvent& event) {
   switch (event.kind) {
-    case InputKind::KeyDown: gHeldKeys.insert(event.key); break;
-    case InputKind::KeyUp: gHeldKeys.erase(event.key); break;
+    case InputKind::KeyDown:
+      gHeldKeys.insert(event.key);
+      break;
+    case InputKind::KeyUp:
+      gHeldKeys.erase(event.key);
+      break;
     case InputKind::MouseDown:
       gMouseHeld[static_cast<int>(event.button)] = true;
       gMouseX = event.x;
@@ -90,7 +112,8 @@ void ApplyInputEvent(const InputEvent& event) {
       gMouseY = event.y;
       break;
     case InputKind::Text:
-    case InputKind::Close: break;
+    case InputKind::Close:
+      break;
   }
 }
 

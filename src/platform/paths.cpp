@@ -66,8 +66,10 @@ fs::path ResolvePath(std::string_view dataPath) {
       } else {
         const auto& listing = Listing(result);
         auto found = listing.find(Lower(part));
-        if (found != listing.end()) name = found->second;
-        else exists = false;
+        if (found != listing.end())
+          name = found->second;
+        else
+          exists = false;
       }
     }
     result /= name;

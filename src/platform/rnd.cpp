@@ -43,8 +43,8 @@ uint64_t RndSeed() { return gSeed; }
 void FeedRndSequence(std::vector<double> values) { gFed.assign(values.begin(), values.end()); }
 
 uint64_t SeedFromClock() {
-  return static_cast<uint64_t>(
-      std::chrono::system_clock::now().time_since_epoch().count() & 0x7FFFFFFF);
+  return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count() &
+                               0x7FFFFFFF);
 }
 
 }  // namespace platform

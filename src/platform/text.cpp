@@ -59,8 +59,8 @@ Texture* LineTexture(std::string_view text, Colour colour) {
     return gLines.front().texture;
   }
   std::string line(text);
-  SDL_Surface* s = TTF_RenderUTF8_Blended(gFont, line.c_str(),
-                                          SDL_Color{colour.r, colour.g, colour.b, 255});
+  SDL_Surface* s =
+      TTF_RenderUTF8_Blended(gFont, line.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
   if (!s) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(Renderer(), s);
   SDL_FreeSurface(s);
@@ -121,8 +121,7 @@ void OpenGameFont() {
   if (!TTF_WasInit() && TTF_Init() != 0)
     throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
   fs::path file = FindGameFontFile();
-  if (file.empty())
-    throw std::runtime_error("no Chinese font found (install fonts-arphic-uming)");
+  if (file.empty()) throw std::runtime_error("no Chinese font found (install fonts-arphic-uming)");
   gFont = TTF_OpenFontIndex(file.c_str(), kFontPixels, 0);
   if (!gFont) throw std::runtime_error("font " + file.string() + ": " + TTF_GetError());
 }
@@ -152,7 +151,6 @@ int TextLineWidth(std::string_view text) {
   TTF_SizeUTF8(gFont, line.c_str(), &w, &h);
   return w;
 }
-
 
 int TextCacheSize() { return static_cast<int>(gLines.size()); }
 

@@ -24,7 +24,6 @@ void DrawTextLine(std::string_view text, Colour colour, int x, int y);
 // Width in pixels of a line of text in the game font.
 int TextLineWidth(std::string_view text);
 
-
 // Number of pictures in the text cache (benchmarks).
 int TextCacheSize();
 

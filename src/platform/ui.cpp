@@ -1,8 +1,8 @@
 // Dear ImGui set-up and input feeding over the SDL_Renderer back end.
 #include "platform/ui.h"
 
-#include <imgui.h>
 #include <backends/imgui_impl_sdlrenderer.h>
+#include <imgui.h>
 
 #include <stdexcept>
 #include <string>
@@ -139,8 +139,11 @@ void FeedUiEvent(const InputEvent& event) {
       io.KeyAlt = IsKeyDown(KeyLeftAlt) || IsKeyDown(KeyRightAlt);
       break;
     }
-    case InputKind::Text: io.AddInputCharactersUTF8(event.text.c_str()); break;
-    case InputKind::Close: break;
+    case InputKind::Text:
+      io.AddInputCharactersUTF8(event.text.c_str());
+      break;
+    case InputKind::Close:
+      break;
   }
 }
 

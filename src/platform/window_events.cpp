@@ -74,7 +74,8 @@ std::optional<InputEvent> Convert(const SDL_Event& e) {
       in.kind = InputKind::Text;
       in.text = e.text.text;
       return in;
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
   WindowToGamePixels(in.x, in.y);
   return in;

@@ -114,8 +114,10 @@ std::string ParseEventBody(std::string_view rest, DemoEvent& e) {
   }
   if (verb == "answer") {
     std::string_view what = NextWord(rest);
-    if (what == "ok") e.kind = DemoEventKind::AnswerOk;
-    else if (what == "cancel") e.kind = DemoEventKind::AnswerCancel;
+    if (what == "ok")
+      e.kind = DemoEventKind::AnswerOk;
+    else if (what == "cancel")
+      e.kind = DemoEventKind::AnswerCancel;
     else if (what == "text") {
       e.kind = DemoEventKind::AnswerText;
       e.text = RestAsIs(rest);
@@ -139,7 +141,8 @@ std::string ParseEventBody(std::string_view rest, DemoEvent& e) {
     e.kind = DemoEventKind::End;
     return needEndOfLine();
   }
-  return verb.empty() ? "expected an event after the time" : "unknown event '" + std::string(verb) + "'";
+  return verb.empty() ? "expected an event after the time"
+                      : "unknown event '" + std::string(verb) + "'";
 }
 
 }  // namespace
@@ -199,19 +202,32 @@ std::string FormatDemoEvent(const DemoEvent& e) {
       return line + "keydown " + std::string(platform::KeyName(static_cast<platform::Key>(e.key)));
     case DemoEventKind::KeyUp:
       return line + "keyup " + std::string(platform::KeyName(static_cast<platform::Key>(e.key)));
-    case DemoEventKind::MouseDown: return line + "mousedown " + button + point();
-    case DemoEventKind::MouseUp: return line + "mouseup " + button + point();
-    case DemoEventKind::MouseMove: return line + "mousemove " + point();
-    case DemoEventKind::Click: return line + "click " + e.control;
-    case DemoEventKind::Choose: return line + "choose " + e.control + " " + e.text;
-    case DemoEventKind::Text: return line + "text " + e.text;
-    case DemoEventKind::AnswerOk: return line + "answer ok";
-    case DemoEventKind::AnswerCancel: return line + "answer cancel";
-    case DemoEventKind::AnswerText: return line + "answer text " + e.text;
-    case DemoEventKind::Close: return line + "close";
-    case DemoEventKind::Screenshot: return line + "screenshot " + e.text;
-    case DemoEventKind::Dump: return line + "dump " + e.text;
-    case DemoEventKind::End: return line + "end";
+    case DemoEventKind::MouseDown:
+      return line + "mousedown " + button + point();
+    case DemoEventKind::MouseUp:
+      return line + "mouseup " + button + point();
+    case DemoEventKind::MouseMove:
+      return line + "mousemove " + point();
+    case DemoEventKind::Click:
+      return line + "click " + e.control;
+    case DemoEventKind::Choose:
+      return line + "choose " + e.control + " " + e.text;
+    case DemoEventKind::Text:
+      return line + "text " + e.text;
+    case DemoEventKind::AnswerOk:
+      return line + "answer ok";
+    case DemoEventKind::AnswerCancel:
+      return line + "answer cancel";
+    case DemoEventKind::AnswerText:
+      return line + "answer text " + e.text;
+    case DemoEventKind::Close:
+      return line + "close";
+    case DemoEventKind::Screenshot:
+      return line + "screenshot " + e.text;
+    case DemoEventKind::Dump:
+      return line + "dump " + e.text;
+    case DemoEventKind::End:
+      return line + "end";
   }
   return line;
 }

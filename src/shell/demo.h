@@ -10,19 +10,32 @@
 namespace shell {
 
 enum class DemoEventKind {
-  KeyDown, KeyUp, MouseDown, MouseUp, MouseMove, Click, Choose, Text,
-  AnswerOk, AnswerCancel, AnswerText, Close, Screenshot, Dump, End,
+  KeyDown,
+  KeyUp,
+  MouseDown,
+  MouseUp,
+  MouseMove,
+  Click,
+  Choose,
+  Text,
+  AnswerOk,
+  AnswerCancel,
+  AnswerText,
+  Close,
+  Screenshot,
+  Dump,
+  End,
 };
 
 struct DemoEvent {
   int64_t timeMs = 0;
   DemoEventKind kind = DemoEventKind::End;
-  int key = 0;              // KeyDown/KeyUp: platform::Key
-  bool rightButton = false; // MouseDown/MouseUp
-  int x = 0, y = 0;         // mouse events
-  std::string control;      // Click, Choose
-  std::string text;         // Choose item, Text, AnswerText, Screenshot/Dump file
-  int line = 0;             // line number in the file, for messages
+  int key = 0;               // KeyDown/KeyUp: platform::Key
+  bool rightButton = false;  // MouseDown/MouseUp
+  int x = 0, y = 0;          // mouse events
+  std::string control;       // Click, Choose
+  std::string text;          // Choose item, Text, AnswerText, Screenshot/Dump file
+  int line = 0;              // line number in the file, for messages
 };
 
 struct Demo {

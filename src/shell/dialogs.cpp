@@ -28,7 +28,7 @@ struct OpenBox {
 };
 
 constexpr const char* kBoxTitle = "侠影江湖";
-std::vector<OpenBox*> gBoxes;  // innermost last
+std::vector<OpenBox*> gBoxes;       // innermost last
 std::vector<std::string> gClosing;  // interface ids of boxes answered but still shown
 bool gSelfAnswer = false;
 int gSerial = 0;
@@ -38,8 +38,10 @@ void AnnounceBox(std::string_view text) {
   std::string line;
   for (char c : text) {
     if (c == '\r') continue;
-    if (c == '\n') line += "\\n";
-    else line += c;
+    if (c == '\n')
+      line += "\\n";
+    else
+      line += c;
   }
   std::printf("box: %s | %s\n", kBoxTitle, line.c_str());
   std::fflush(stdout);
@@ -60,8 +62,8 @@ void Answer(OpenBox& box, bool ok) {
 
 BoxAnswer RunBox(BoxKind kind, std::string_view text, std::string_view initial) {
   AnnounceBox(text);
-  BoxAnswer fallback{true, kind == BoxKind::Input ? std::optional<std::string>(initial)
-                                                  : std::nullopt};
+  BoxAnswer fallback{true,
+                     kind == BoxKind::Input ? std::optional<std::string>(initial) : std::nullopt};
   if (!platform::VideoIsOpen() || gSelfAnswer) return fallback;
 
   OpenBox box;
@@ -84,8 +86,10 @@ BoxAnswer RunBox(BoxKind kind, std::string_view text, std::string_view initial) 
     if (CurrentInputSource() == InputSource::Playback) {
       if (auto a = TakeDemoAnswer()) {
         box.answer = *a;
-        if (kind != BoxKind::Input) box.answer.text.reset();
-        else if (!box.answer.text) box.answer.text = std::string(box.input);
+        if (kind != BoxKind::Input)
+          box.answer.text.reset();
+        else if (!box.answer.text)
+          box.answer.text = std::string(box.input);
         box.answered = true;
         break;
       }
@@ -127,8 +131,10 @@ void SetBoxesAnswerThemselves(bool on) { gSelfAnswer = on; }
 void OfferKeyToBox(int key) {
   if (gBoxes.empty()) return;
   OpenBox& box = *gBoxes.back();
-  if (key == platform::KeyReturn || key == platform::KeyKeypadEnter) Answer(box, true);
-  else if (key == platform::KeyEscape) Answer(box, box.kind == BoxKind::Message);
+  if (key == platform::KeyReturn || key == platform::KeyKeypadEnter)
+    Answer(box, true);
+  else if (key == platform::KeyEscape)
+    Answer(box, box.kind == BoxKind::Message);
 }
 
 void DrawOpenBox() {

@@ -53,13 +53,27 @@ void Record(const platform::InputEvent& in) {
   using platform::InputKind;
   DemoEvent e;
   switch (in.kind) {
-    case InputKind::KeyDown: e.kind = DemoEventKind::KeyDown; break;
-    case InputKind::KeyUp: e.kind = DemoEventKind::KeyUp; break;
-    case InputKind::MouseDown: e.kind = DemoEventKind::MouseDown; break;
-    case InputKind::MouseUp: e.kind = DemoEventKind::MouseUp; break;
-    case InputKind::MouseMove: e.kind = DemoEventKind::MouseMove; break;
-    case InputKind::Text: e.kind = DemoEventKind::Text; break;
-    case InputKind::Close: e.kind = DemoEventKind::Close; break;
+    case InputKind::KeyDown:
+      e.kind = DemoEventKind::KeyDown;
+      break;
+    case InputKind::KeyUp:
+      e.kind = DemoEventKind::KeyUp;
+      break;
+    case InputKind::MouseDown:
+      e.kind = DemoEventKind::MouseDown;
+      break;
+    case InputKind::MouseUp:
+      e.kind = DemoEventKind::MouseUp;
+      break;
+    case InputKind::MouseMove:
+      e.kind = DemoEventKind::MouseMove;
+      break;
+    case InputKind::Text:
+      e.kind = DemoEventKind::Text;
+      break;
+    case InputKind::Close:
+      e.kind = DemoEventKind::Close;
+      break;
   }
   e.key = in.key;
   e.rightButton = in.button == platform::MouseButton::Right;
@@ -74,11 +88,14 @@ bool UiTakes(const platform::InputEvent& in) {
   switch (in.kind) {
     case InputKind::MouseDown:
     case InputKind::MouseUp:
-    case InputKind::MouseMove: return platform::UiWantsMouse();
+    case InputKind::MouseMove:
+      return platform::UiWantsMouse();
     case InputKind::KeyDown:
     case InputKind::KeyUp:
-    case InputKind::Text: return platform::UiWantsKeyboard();
-    case InputKind::Close: return false;
+    case InputKind::Text:
+      return platform::UiWantsKeyboard();
+    case InputKind::Close:
+      return false;
   }
   return false;
 }
@@ -116,13 +133,27 @@ platform::InputEvent ToInput(const DemoEvent& e) {
   using platform::InputKind;
   platform::InputEvent in;
   switch (e.kind) {
-    case DemoEventKind::KeyDown: in.kind = InputKind::KeyDown; break;
-    case DemoEventKind::KeyUp: in.kind = InputKind::KeyUp; break;
-    case DemoEventKind::MouseDown: in.kind = InputKind::MouseDown; break;
-    case DemoEventKind::MouseUp: in.kind = InputKind::MouseUp; break;
-    case DemoEventKind::MouseMove: in.kind = InputKind::MouseMove; break;
-    case DemoEventKind::Text: in.kind = InputKind::Text; break;
-    default: in.kind = InputKind::Close; break;
+    case DemoEventKind::KeyDown:
+      in.kind = InputKind::KeyDown;
+      break;
+    case DemoEventKind::KeyUp:
+      in.kind = InputKind::KeyUp;
+      break;
+    case DemoEventKind::MouseDown:
+      in.kind = InputKind::MouseDown;
+      break;
+    case DemoEventKind::MouseUp:
+      in.kind = InputKind::MouseUp;
+      break;
+    case DemoEventKind::MouseMove:
+      in.kind = InputKind::MouseMove;
+      break;
+    case DemoEventKind::Text:
+      in.kind = InputKind::Text;
+      break;
+    default:
+      in.kind = InputKind::Close;
+      break;
   }
   in.key = static_cast<platform::Key>(e.key);
   in.button = e.rightButton ? platform::MouseButton::Right : platform::MouseButton::Left;
@@ -153,19 +184,27 @@ void DeliverDemoEvent(const DemoEvent& e) {
     case DemoEventKind::MouseUp:
     case DemoEventKind::MouseMove:
     case DemoEventKind::Text:
-    case DemoEventKind::Close: DeliverInput(ToInput(e)); break;
-    case DemoEventKind::Click: ClickControl(e); break;
+    case DemoEventKind::Close:
+      DeliverInput(ToInput(e));
+      break;
+    case DemoEventKind::Click:
+      ClickControl(e);
+      break;
     case DemoEventKind::Choose:
       ++gHandled;
       RequestChoice(e.control, e.text);
       graphics::RepaintWindow();
       RunUiActions();
       break;
-    case DemoEventKind::AnswerOk: gPendingAnswers.push_back(BoxAnswer{true, std::nullopt}); break;
+    case DemoEventKind::AnswerOk:
+      gPendingAnswers.push_back(BoxAnswer{true, std::nullopt});
+      break;
     case DemoEventKind::AnswerCancel:
       gPendingAnswers.push_back(BoxAnswer{false, std::nullopt});
       break;
-    case DemoEventKind::AnswerText: gPendingAnswers.push_back(BoxAnswer{true, e.text}); break;
+    case DemoEventKind::AnswerText:
+      gPendingAnswers.push_back(BoxAnswer{true, e.text});
+      break;
     case DemoEventKind::Screenshot:
       if (!platform::VideoIsOpen() || !platform::SaveWindowPng(e.text))
         FailDemoLine(e, "cannot write screenshot " + e.text + ": " + platform::LastVideoError());
@@ -297,8 +336,8 @@ void WaitForEvents(int64_t deadline) {
   int64_t due = std::min(deadline, NextTimerDue());
   switch (gSource) {
     case InputSource::Playback: {
-      int64_t next = gNextDemoEvent < gDemo.events.size() ? gDemo.events[gNextDemoEvent].timeMs
-                                                          : kNoDeadline;
+      int64_t next =
+          gNextDemoEvent < gDemo.events.size() ? gDemo.events[gNextDemoEvent].timeMs : kNoDeadline;
       int64_t target = std::min(due, next);
       if (target != kNoDeadline) platform::SetVirtualClock(target);
       TakeDueEvents();
@@ -313,7 +352,9 @@ void WaitForEvents(int64_t deadline) {
       if (auto in = platform::WaitWindowEvent(timeout)) DeliverWithQueued(*in);
       break;
     }
-    case InputSource::Recording: WaitRecording(now, due); break;
+    case InputSource::Recording:
+      WaitRecording(now, due);
+      break;
   }
   RunDueTimers(platform::TickCount());
 }
@@ -329,7 +370,9 @@ void PaceFrameOutsideLoop(int64_t realDueMs) {
       DoEvents();
       platform::SleepMs(realDueMs - platform::RealElapsedMs());
       break;
-    case InputSource::Playback: DoEvents(); break;
+    case InputSource::Playback:
+      DoEvents();
+      break;
   }
 }
 
@@ -346,7 +389,7 @@ std::optional<BoxAnswer> TakeDemoAnswer() {
 void RecordBoxAnswer(const BoxAnswer& answer) {
   if (gSource != InputSource::Recording) return;
   DemoEvent e;
-  e.kind = !answer.ok ? DemoEventKind::AnswerCancel
+  e.kind = !answer.ok    ? DemoEventKind::AnswerCancel
            : answer.text ? DemoEventKind::AnswerText
                          : DemoEventKind::AnswerOk;
   e.text = answer.text.value_or("");

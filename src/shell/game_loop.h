@@ -4,12 +4,12 @@
 
 namespace shell {
 
-extern bool Running;        // set by start-up, never cleared: the program ends through Shutdown
-extern bool Paused;         // no ticks while set; input and timers keep running
-extern int TickInterval;    // minimum milliseconds between two ticks (25 at start)
-extern int64_t LastTick;    // clock at the start of the last tick
-extern int FrameCount;      // ticks since the last frame-rate timer
-extern int Fps;             // ticks counted in the last second
+extern bool Running;      // set by start-up, never cleared: the program ends through Shutdown
+extern bool Paused;       // no ticks while set; input and timers keep running
+extern int TickInterval;  // minimum milliseconds between two ticks (25 at start)
+extern int64_t LastTick;  // clock at the start of the last tick
+extern int FrameCount;    // ticks since the last frame-rate timer
+extern int Fps;           // ticks counted in the last second
 
 // Runs ticks until the program ends; called once, at the end of world entry. Never returns.
 [[noreturn]] void GameLoop();

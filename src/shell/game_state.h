@@ -15,15 +15,15 @@ namespace shell {
 
 // Fixed limits of the records.
 constexpr int kMaxSubMaps = 30;
-constexpr int kMaxMapSide = 200;          // columns and rows of a sub-map
-constexpr int kMaxMonsters = 300;         // per sub-map
-constexpr int kMaxDrops = 30;             // per monster kind
+constexpr int kMaxMapSide = 200;   // columns and rows of a sub-map
+constexpr int kMaxMonsters = 300;  // per sub-map
+constexpr int kMaxDrops = 30;      // per monster kind
 constexpr int kHeroItemSlots = 120;
 constexpr int kMaxGroundItems = 50;
 constexpr int kEffectSlotCount = 5;
 constexpr int kScreenEffectCount = 20;
-constexpr int kEventFlags = 40;           // Et1..Et40 saved; Et0 exists, unsaved
-constexpr int kModeTexts = 20;            // M1..M20
+constexpr int kEventFlags = 40;  // Et1..Et40 saved; Et0 exists, unsaved
+constexpr int kModeTexts = 20;   // M1..M20
 
 // A list indexed first..N (first is 1, or 0 where index 0 exists). Out-of-range indexes land on
 // a scratch element instead of memory beyond the list, so a bad index read from data can never
@@ -75,10 +75,10 @@ struct PlayerRecord {
   int Nb = 0, Acc = 0, DcSpeed = 0, XiHP = 0, MaBi = 0, zd = 0, Luck = 0, Heavy = 0;
   int Level = 0, Ex = 0, LevelPoint = 0, SpPoint = 0, Direction = 0;
   int Money = 0, Bank = 0, NowMc = 0;
-  uint8_t MapS = 0;  // highest town reached, 0..5
-  int SP = 0;        // carried through load and save unchanged
-  List<int, kEventFlags, 0> Et;          // event flags 0..40
-  List<std::string, kModeTexts> M;       // skill slots M1..M15, M16..M19, mode mark M20
+  uint8_t MapS = 0;                 // highest town reached, 0..5
+  int SP = 0;                       // carried through load and save unchanged
+  List<int, kEventFlags, 0> Et;     // event flags 0..40
+  List<std::string, kModeTexts> M;  // skill slots M1..M15, M16..M19, mode mark M20
 };
 
 // One item: carried, banked, on the ground or offered in a trade. An empty Name is an empty
@@ -124,12 +124,12 @@ struct MonsterInstance {
   int X = 0, Y = 0;  // cell number
   int Kind = 0;      // index into MonsterKinds
   int Hp = 0;
-  StateText State;   // "停", "移动", "攻击", "追击", "被攻击", "死亡", "间歇"
+  StateText State;  // "停", "移动", "攻击", "追击", "被攻击", "死亡", "间歇"
   int HitFlag = 0;
   int Direction = 0;
   int Step = 0;
   int ParalysisTicks = 0, PoisonTicks = 0;
-  int Frame = 0;     // 1..208
+  int Frame = 0;  // 1..208
   int AnimStep = 0;
   int OffsetX = 0, OffsetY = 0;
   int AttackTick = 0;
@@ -194,12 +194,12 @@ std::string OccupancyText(OccupancyCode code);
 
 // A running magic effect of the hero's skills; free while Skill is 0.
 struct EffectSlot {
-  int X = 0, Y = 0;            // target cell, 0 for effects at the hero
+  int X = 0, Y = 0;  // target cell, 0 for effects at the hero
   int OffsetX = 0, OffsetY = 0;
   int Skill = 0;
   int Tick = 0;
-  int Count = 0;               // chain or repeat count, or the caster mark
-  int Param = 0;               // facing of a moving effect
+  int Count = 0;  // chain or repeat count, or the caster mark
+  int Param = 0;  // facing of a moving effect
 };
 
 // A short picture effect; free while EffectKind is 0.
@@ -232,18 +232,18 @@ struct OptionFlags {
 // ---- the records themselves ----------------------------------------------------------------
 
 extern PlayerRecord Hero;
-extern std::string HeroId;                       // the loaded hero's identity (save name)
+extern std::string HeroId;                          // the loaded hero's identity (save name)
 extern List<ItemRecord, kHeroItemSlots> HeroItems;  // slots 1..120
 extern List<ItemRecord, kMaxGroundItems> GroundItems;
 extern int GroundItemCount;
-extern CellGrid<int> ItemGrid;                   // ground item index per cell, 0 none
-extern CellGrid<int> CorpseGrid;                 // dead monster index per cell, 0 none
+extern CellGrid<int> ItemGrid;    // ground item index per cell, 0 none
+extern CellGrid<int> CorpseGrid;  // dead monster index per cell, 0 none
 
-extern Rows<MonsterKind> MonsterKinds;           // rows of the chosen difficulty's table
+extern Rows<MonsterKind> MonsterKinds;  // rows of the chosen difficulty's table
 extern int MonsterKindCount;
 
 extern MapCellLayers MapCells;
-extern List<std::string, kMaxSubMaps, 0> SubMapNames;    // index 0 exists, never filled
+extern List<std::string, kMaxSubMaps, 0> SubMapNames;  // index 0 exists, never filled
 extern List<int, kMaxSubMaps, 0> SubMapWidth;
 extern List<int, kMaxSubMaps, 0> SubMapHeight;
 extern List<std::string, kMaxSubMaps, 0> SubMapScripts;
@@ -251,7 +251,7 @@ extern List<List<MonsterInstance, kMaxMonsters>, kMaxSubMaps> MonsterTemplates;
 extern List<int, kMaxSubMaps> MonsterTemplateCount;
 extern List<OccupancyGrid, kMaxSubMaps> OccupancyTemplates;
 
-extern OccupancyGrid Occupancy;                   // live grid of the current sub-map
+extern OccupancyGrid Occupancy;  // live grid of the current sub-map
 extern List<MonsterInstance, kMaxMonsters> Monsters;
 extern int MonsterCount;
 
@@ -260,10 +260,10 @@ extern List<ScreenEffect, kScreenEffectCount> ScreenEffects;
 extern SpiritRecord Spirit;
 
 // Live-only hero state.
-extern int CamX, CamY;        // view origin: the column and row just before the first shown
-extern StateText HeroState;   // "停", "走", "跑", "攻击", "魔法", "被攻击", "死亡" or blank
-extern int HeroFrame;         // 1..280
-extern int GameLevel;         // 1 normal, 2 hard, 3 very hard; 0 before the choice
+extern int CamX, CamY;       // view origin: the column and row just before the first shown
+extern StateText HeroState;  // "停", "走", "跑", "攻击", "魔法", "被攻击", "死亡" or blank
+extern int HeroFrame;        // 1..280
+extern int GameLevel;        // 1 normal, 2 hard, 3 very hard; 0 before the choice
 extern bool ExpertMode;
 extern bool CheatMode;
 

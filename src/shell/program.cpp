@@ -31,7 +31,8 @@ std::string ProgramUsage(const std::string& name) {
   return "usage: " + name +
          " [--appdir DIR] [--headless] [--seed N] [--record-demo FILE]\n"
          "       [--play-demo FILE [--timedemo] [--keep DIR]]\n"
-         "  --appdir DIR        data folder (default: " XIAYING_DEFAULT_APPDIR ")\n"
+         "  --appdir DIR        data folder (default: " XIAYING_DEFAULT_APPDIR
+         ")\n"
          "  --headless          offscreen video, dummy audio, software renderer\n"
          "  --seed N            seed of the random numbers (a demo's own seed wins)\n"
          "  --record-demo FILE  record every input event while playing\n"
@@ -62,10 +63,14 @@ std::optional<ProgramOptions> ParseProgramOptions(const std::vector<std::string>
     } else if (a == "--appdir" || a == "--record-demo" || a == "--play-demo" || a == "--keep") {
       const std::string* v = value();
       if (!v) return std::nullopt;
-      if (a == "--appdir") o.appDir = *v;
-      else if (a == "--record-demo") o.recordDemo = *v;
-      else if (a == "--play-demo") o.playDemo = *v;
-      else o.keepDir = *v;
+      if (a == "--appdir")
+        o.appDir = *v;
+      else if (a == "--record-demo")
+        o.recordDemo = *v;
+      else if (a == "--play-demo")
+        o.playDemo = *v;
+      else
+        o.keepDir = *v;
     } else if (a == "--seed") {
       const std::string* v = value();
       if (!v) return std::nullopt;

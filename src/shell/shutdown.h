@@ -3,9 +3,9 @@
 
 namespace shell {
 
-constexpr int kExitNormal = 0;  // the player left
-constexpr int kExitFatal = 1;   // bad data or a platform failure ended the game
-constexpr int kExitBadDemo = 2; // a played demo is malformed or asks for the impossible
+constexpr int kExitNormal = 0;         // the player left
+constexpr int kExitFatal = 1;          // bad data or a platform failure ended the game
+constexpr int kExitBadDemo = 2;        // a played demo is malformed or asks for the impossible
 constexpr int kExitDemoGameEnded = 3;  // a played demo's game ended before its `end` line
 
 // Thrown by Shutdown and caught only by the program's entry, so that the process ends through

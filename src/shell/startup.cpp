@@ -95,7 +95,8 @@ void ShowMenuScreen() {
 void StartProgram(const StartSettings& settings) {
   CurrentScreen = Screen::Starting;
   ResetGameState();
-  graphics::SetUpDevice({settings.fullScreen, settings.headless, WindowCaption(settings.fullScreen)});
+  graphics::SetUpDevice(
+      {settings.fullScreen, settings.headless, WindowCaption(settings.fullScreen)});
   ResetLoopState();
   audio::SoundChannels = 8;
   graphics::HeroTint = {255, 255, 255, 255};

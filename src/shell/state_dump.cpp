@@ -1,9 +1,8 @@
 // The state dump.
 #include "shell/state_dump.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "shell/game_loop.h"
 #include "shell/game_state.h"
@@ -21,16 +20,44 @@ ordered_json HeroJson() {
   j["ID"] = h.ID;
   j["ZhiYe"] = h.ZhiYe;
   const std::pair<const char*, int> numbers[] = {
-      {"MainMap", h.MainMap}, {"SubMap", h.SubMap}, {"X", h.X}, {"Y", h.Y},
-      {"GoMain", h.GoMain}, {"GoSub", h.GoSub}, {"GoX", h.GoX}, {"GoY", h.GoY},
-      {"HP", h.HP}, {"HpMax", h.HpMax}, {"Mp", h.Mp}, {"MpMax", h.MpMax},
-      {"Dc", h.Dc}, {"DcMax", h.DcMax}, {"Mc", h.Mc}, {"McMax", h.McMax},
-      {"Df", h.Df}, {"DfMax", h.DfMax}, {"Mf", h.Mf}, {"MfMax", h.MfMax},
-      {"Nb", h.Nb}, {"Acc", h.Acc}, {"DcSpeed", h.DcSpeed}, {"XiHP", h.XiHP},
-      {"MaBi", h.MaBi}, {"zd", h.zd}, {"Luck", h.Luck}, {"Heavy", h.Heavy},
-      {"Level", h.Level}, {"Ex", h.Ex}, {"LevelPoint", h.LevelPoint}, {"SpPoint", h.SpPoint},
-      {"Direction", h.Direction}, {"Money", h.Money}, {"Bank", h.Bank}, {"NowMc", h.NowMc},
-      {"MapS", h.MapS}, {"SP", h.SP},
+      {"MainMap", h.MainMap},
+      {"SubMap", h.SubMap},
+      {"X", h.X},
+      {"Y", h.Y},
+      {"GoMain", h.GoMain},
+      {"GoSub", h.GoSub},
+      {"GoX", h.GoX},
+      {"GoY", h.GoY},
+      {"HP", h.HP},
+      {"HpMax", h.HpMax},
+      {"Mp", h.Mp},
+      {"MpMax", h.MpMax},
+      {"Dc", h.Dc},
+      {"DcMax", h.DcMax},
+      {"Mc", h.Mc},
+      {"McMax", h.McMax},
+      {"Df", h.Df},
+      {"DfMax", h.DfMax},
+      {"Mf", h.Mf},
+      {"MfMax", h.MfMax},
+      {"Nb", h.Nb},
+      {"Acc", h.Acc},
+      {"DcSpeed", h.DcSpeed},
+      {"XiHP", h.XiHP},
+      {"MaBi", h.MaBi},
+      {"zd", h.zd},
+      {"Luck", h.Luck},
+      {"Heavy", h.Heavy},
+      {"Level", h.Level},
+      {"Ex", h.Ex},
+      {"LevelPoint", h.LevelPoint},
+      {"SpPoint", h.SpPoint},
+      {"Direction", h.Direction},
+      {"Money", h.Money},
+      {"Bank", h.Bank},
+      {"NowMc", h.NowMc},
+      {"MapS", h.MapS},
+      {"SP", h.SP},
   };
   for (const auto& [name, value] : numbers) j[name] = value;
   // Column names built by appending: GCC 12 warns falsely on "Et" + std::to_string(i).
@@ -53,13 +80,13 @@ ordered_json ItemJson(const ItemRecord& it) {
   j["Type"] = it.Type;
   j["Type2"] = it.Type2.Trimmed();
   const std::pair<const char*, int> numbers[] = {
-      {"Pic1", it.Pic1}, {"Pic2", it.Pic2}, {"Hp", it.Hp}, {"Mp", it.Mp},
-      {"Dc", it.Dc}, {"DcMax", it.DcMax}, {"DcSpeed", it.DcSpeed}, {"Mc", it.Mc},
-      {"McMax", it.McMax}, {"Df", it.Df}, {"DfMax", it.DfMax}, {"Mf", it.Mf},
-      {"MfMax", it.MfMax}, {"Nb", it.Nb}, {"Acc", it.Acc}, {"Weight", it.Weight},
-      {"XiHP", it.XiHP}, {"MaBi", it.MaBi}, {"Luck", it.Luck}, {"zd", it.zd},
-      {"dzlevel", it.dzlevel}, {"Money", it.Money}, {"NdDc", it.NdDc}, {"NdMc", it.NdMc},
-      {"NdLevel", it.NdLevel}, {"SP", it.SP}, {"JP", it.JP}, {"Ex", it.Ex},
+      {"Pic1", it.Pic1},       {"Pic2", it.Pic2},   {"Hp", it.Hp},           {"Mp", it.Mp},
+      {"Dc", it.Dc},           {"DcMax", it.DcMax}, {"DcSpeed", it.DcSpeed}, {"Mc", it.Mc},
+      {"McMax", it.McMax},     {"Df", it.Df},       {"DfMax", it.DfMax},     {"Mf", it.Mf},
+      {"MfMax", it.MfMax},     {"Nb", it.Nb},       {"Acc", it.Acc},         {"Weight", it.Weight},
+      {"XiHP", it.XiHP},       {"MaBi", it.MaBi},   {"Luck", it.Luck},       {"zd", it.zd},
+      {"dzlevel", it.dzlevel}, {"Money", it.Money}, {"NdDc", it.NdDc},       {"NdMc", it.NdMc},
+      {"NdLevel", it.NdLevel}, {"SP", it.SP},       {"JP", it.JP},           {"Ex", it.Ex},
   };
   for (const auto& [name, value] : numbers) j[name] = value;
   return j;
@@ -106,10 +133,14 @@ ordered_json GroundItemsJson() {
 
 ordered_json OptionsJson() {
   const OptionFlags& o = Options;
-  return ordered_json{{"SoundOn", o.SoundOn},       {"ShowMonsterHp", o.ShowMonsterHp},
-                      {"ShowItemNames", o.ShowItemNames}, {"AutoPickup", o.AutoPickup},
-                      {"ShowDamage", o.ShowDamage}, {"MagicLock", o.MagicLock},
-                      {"ShowMinimap", o.ShowMinimap}, {"ShowHeroId", o.ShowHeroId}};
+  return ordered_json{{"SoundOn", o.SoundOn},
+                      {"ShowMonsterHp", o.ShowMonsterHp},
+                      {"ShowItemNames", o.ShowItemNames},
+                      {"AutoPickup", o.AutoPickup},
+                      {"ShowDamage", o.ShowDamage},
+                      {"MagicLock", o.MagicLock},
+                      {"ShowMinimap", o.ShowMinimap},
+                      {"ShowHeroId", o.ShowHeroId}};
 }
 
 }  // namespace

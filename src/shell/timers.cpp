@@ -40,10 +40,17 @@ void OnTimerSpirit() {
 
 void Fire(TimerId id) {
   switch (id) {
-    case TimerId::Fps: OnTimerFps(); break;
-    case TimerId::Npc: OnTimerNpc(); break;
-    case TimerId::Spirit: OnTimerSpirit(); break;
-    case TimerId::Count: break;
+    case TimerId::Fps:
+      OnTimerFps();
+      break;
+    case TimerId::Npc:
+      OnTimerNpc();
+      break;
+    case TimerId::Spirit:
+      OnTimerSpirit();
+      break;
+    case TimerId::Count:
+      break;
   }
 }
 

@@ -26,13 +26,24 @@ void DispatchWindowInput(const platform::InputEvent& event) {
   }
   if (CurrentScreen != Screen::World) return;
   switch (event.kind) {
-    case InputKind::KeyDown: sim::OnGameKeyDown(event.key); break;
-    case InputKind::KeyUp: sim::OnGameKeyUp(event.key); break;
-    case InputKind::MouseDown: sim::OnGameMouseDown(event.button, event.x, event.y); break;
-    case InputKind::MouseUp: sim::OnGameMouseUp(event.button, event.x, event.y); break;
-    case InputKind::MouseMove: sim::OnGameMouseMove(event.x, event.y); break;
+    case InputKind::KeyDown:
+      sim::OnGameKeyDown(event.key);
+      break;
+    case InputKind::KeyUp:
+      sim::OnGameKeyUp(event.key);
+      break;
+    case InputKind::MouseDown:
+      sim::OnGameMouseDown(event.button, event.x, event.y);
+      break;
+    case InputKind::MouseUp:
+      sim::OnGameMouseUp(event.button, event.x, event.y);
+      break;
+    case InputKind::MouseMove:
+      sim::OnGameMouseMove(event.x, event.y);
+      break;
     case InputKind::Text:
-    case InputKind::Close: break;
+    case InputKind::Close:
+      break;
   }
 }
 

@@ -1,7 +1,8 @@
 // Pack indexes, pack entries and offset files read from bytes.
+#include "graphics/pack.h"
+
 #include <gtest/gtest.h>
 
-#include "graphics/pack.h"
 #include "support/test_support.h"
 
 namespace {
@@ -28,7 +29,8 @@ TEST(PackIndex, EntryNReadsFromSlotNWithEitherSeparator) {
 }
 
 TEST(PackIndex, MalformedSlotsAreRefused) {
-  const char* bad[] = {"", "       12\r\n", "abc,def    ", "   50,20   ", "  -5,20    ", "12;40      "};
+  const char* bad[] = {"",           "       12\r\n", "abc,def    ", "   50,20   ", "  -5,20    ",
+                       "12;40      "};
   for (const char* index : bad) EXPECT_FALSE(ParsePackIndexSlot(index, 1)) << index;
   EXPECT_FALSE(ParsePackIndexSlot("        0\r\n       10\r\n", 3));  // past the last slot
   EXPECT_FALSE(ParsePackIndexSlot("        0\r\n       10\r\n", 0));

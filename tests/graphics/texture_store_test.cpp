@@ -1,7 +1,8 @@
 // The texture store: lazy sets, the texture-failure rule and the hero's sheets.
+#include "graphics/texture_store.h"
+
 #include <gtest/gtest.h>
 
-#include "graphics/texture_store.h"
 #include "platform/gfx.h"
 #include "shell/game_state.h"
 #include "shell/shutdown.h"
@@ -81,8 +82,10 @@ TEST_F(TextureStore, BrokenDataEndsTheGameCleanly) {
   for (const Case& c : cases) {
     fs::path world = testing_support::CopyOfTestWorld();
     testing_support::OpenHeadlessDevice(world);
-    if (c.content.empty()) fs::remove(world / c.file);
-    else WriteFile(world / c.file, c.content);
+    if (c.content.empty())
+      fs::remove(world / c.file);
+    else
+      WriteFile(world / c.file, c.content);
     testing::internal::CaptureStdout();
     EXPECT_THROW(graphics::ReadPackTexture("\\date\\Game", 9), shell::ProgramEnded) << c.what;
     EXPECT_NE(testing::internal::GetCapturedStdout().find("box: "), std::string::npos) << c.what;
@@ -97,7 +100,7 @@ TEST_F(TextureStore, ResidentTexturesLoadFromTheBuiltWorld) {
   EXPECT_NE(graphics::TzTexture(), nullptr);
   EXPECT_EQ(graphics::GameTexture(8), nullptr);  // not a resident entry
   EXPECT_EQ(graphics::MonsterOffset(119, 208).x, graphics::MonsterOffset(1, 1).x);
-  EXPECT_EQ(graphics::NpcFrame(0, 1), nullptr);   // numbers outside a set draw nothing
+  EXPECT_EQ(graphics::NpcFrame(0, 1), nullptr);  // numbers outside a set draw nothing
   EXPECT_EQ(graphics::MonsterFrame(120, 1), nullptr);
   graphics::ReleaseAllTextures();
   EXPECT_EQ(graphics::LoadedTextureCount(), 0);

@@ -26,7 +26,9 @@ Pixel SceneAt(const std::vector<uint8_t>& rgba, int x, int y) {
 
 class Drawing : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { testing_support::OpenHeadlessDevice(testing_support::MakeTempDir()); }
+  static void SetUpTestSuite() {
+    testing_support::OpenHeadlessDevice(testing_support::MakeTempDir());
+  }
   static void TearDownTestSuite() { testing_support::CloseHeadlessDevice(); }
 };
 

@@ -1,7 +1,7 @@
 // GBK conversion and lengths as the roster's padding counts them.
-#include <gtest/gtest.h>
-
 #include "platform/gbk.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -11,8 +11,13 @@ TEST(GbkLength, CountsChineseTwoAndAsciiOne) {
     int length;
   };
   const Case cases[] = {
-      {"", 0},          {"abc", 3},  {"侠影", 4},      {"侠a", 3},
-      {"张三丰", 6},    {"１", 2},   {"游戏版本：3.0.00", 16},
+      {"", 0},
+      {"abc", 3},
+      {"侠影", 4},
+      {"侠a", 3},
+      {"张三丰", 6},
+      {"１", 2},
+      {"游戏版本：3.0.00", 16},
       {"\xF0\x9F\x98\x80", 1},  // an emoji has no GBK form: the system writes '?'
   };
   for (const Case& c : cases) EXPECT_EQ(platform::GbkLength(c.text), c.length) << c.text;

@@ -1,7 +1,8 @@
 // The data path resolver: mixed case and backslashes become the real files under AppDir.
+#include "platform/paths.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/paths.h"
 #include "support/test_support.h"
 
 namespace {
@@ -28,7 +29,8 @@ TEST(ResolvePath, MatchesEachComponentWithoutCase) {
       {"\\DATE\\item\\new.bmp", dir / "date" / "Item" / "new.bmp"},
       {"\\date\\NoSuch\\Deeper.txt", dir / "date" / "NoSuch" / "Deeper.txt"},
   };
-  for (const Case& c : cases) EXPECT_EQ(platform::ResolvePath(c.dataPath), c.expected) << c.dataPath;
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::ResolvePath(c.dataPath), c.expected) << c.dataPath;
 }
 
 TEST(ResolvePath, RefusesToLeaveTheDataFolder) {

@@ -1,7 +1,7 @@
 // Demo files: every event form reads and writes back the same; malformed lines are named.
-#include <gtest/gtest.h>
-
 #include "shell/demo.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -39,8 +39,8 @@ TEST(DemoFile, EveryEventFormRoundTrips) {
 
 TEST(DemoFile, SeedCommentsAndBlankLines) {
   shell::DemoError error;
-  auto demo = shell::ParseDemo("# a comment\n\nseed 42\r\n  # indented comment\n100 keydown a\n",
-                               error);
+  auto demo =
+      shell::ParseDemo("# a comment\n\nseed 42\r\n  # indented comment\n100 keydown a\n", error);
   ASSERT_TRUE(demo) << error.message;
   EXPECT_EQ(demo->seed, 42u);
   ASSERT_EQ(demo->events.size(), 1u);
@@ -55,8 +55,8 @@ TEST(DemoFile, MalformedLinesAreNamed) {
   };
   const Case cases[] = {
       {"10 keydown NoSuchKey", 1},
-      {"seed 1\n10 end\n5 end", 3},          // time goes backwards
-      {"10 end\nseed 4", 2},                 // seed after an event
+      {"seed 1\n10 end\n5 end", 3},  // time goes backwards
+      {"10 end\nseed 4", 2},         // seed after an event
       {"x keydown A", 1},
       {"-5 keydown A", 1},
       {"10 mousedown middle 1 2", 1},

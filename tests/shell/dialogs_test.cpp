@@ -1,18 +1,21 @@
 // Boxes answered by a demo: OK, Cancel, typed text, and OK for whatever is open at the end.
+#include "shell/dialogs.h"
+
 #include <gtest/gtest.h>
 
-#include "shell/dialogs.h"
+#include "platform/clock.h"
 #include "shell/event_pump.h"
 #include "shell/shutdown.h"
 #include "shell/timers.h"
-#include "platform/clock.h"
 #include "support/test_support.h"
 
 namespace {
 
 class Dialogs : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { testing_support::OpenHeadlessDevice(testing_support::MakeTempDir()); }
+  static void SetUpTestSuite() {
+    testing_support::OpenHeadlessDevice(testing_support::MakeTempDir());
+  }
   static void TearDownTestSuite() { testing_support::CloseHeadlessDevice(); }
   void SetUp() override { shell::SetBoxesAnswerThemselves(false); }
   void TearDown() override {

@@ -1,10 +1,11 @@
 // The game loop on the virtual clock: the tick rule, pausing, timers and the adaptive interval.
+#include "shell/game_loop.h"
+
 #include <gtest/gtest.h>
 
 #include "graphics/compose.h"
 #include "platform/clock.h"
 #include "shell/event_pump.h"
-#include "shell/game_loop.h"
 #include "shell/game_state.h"
 #include "shell/timers.h"
 
@@ -50,7 +51,7 @@ TEST_F(GameLoop, PausedRunsNoTicksButTimersGoOn) {
   shell::FrameCount = 5;
   int npcFrame = graphics::NpcFrame;
   EXPECT_EQ(RunUntil(2000), 0);
-  EXPECT_EQ(shell::Fps, 0);  // the second timer saw no tick
+  EXPECT_EQ(shell::Fps, 0);                           // the second timer saw no tick
   EXPECT_EQ(graphics::NpcFrame, (npcFrame + 5) % 4);  // five NPC steps of 400 ms
   shell::Resume();
   EXPECT_GT(RunUntil(2100), 0);

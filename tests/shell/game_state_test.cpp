@@ -1,8 +1,9 @@
 // The game state records: fixed-width state texts, the compact cell layers, occupancy codes.
+#include "shell/game_state.h"
+
 #include <gtest/gtest.h>
 
 #include "shell/backdrop.h"
-#include "shell/game_state.h"
 
 namespace {
 
@@ -81,8 +82,8 @@ TEST(ExperienceBar, IsTheFractionOfTheNextLevelOver800Pixels) {
     int level, ex, width;
   };
   // Level² × 10 experience makes the next level; nearest pixel, an exact half to the even one.
-  const Case cases[] = {{1, 1, 80}, {1, 5, 400}, {2, 20, 400}, {3, 45, 400}, {10, 1, 1},
-                        {0, 50, 0}, {4, 160, 800}, {100, 50, 0}};
+  const Case cases[] = {{1, 1, 80}, {1, 5, 400}, {2, 20, 400},  {3, 45, 400},
+                        {10, 1, 1}, {0, 50, 0},  {4, 160, 800}, {100, 50, 0}};
   for (const Case& c : cases) {
     shell::Hero.Level = c.level;
     shell::Hero.Ex = c.ex;

@@ -27,8 +27,12 @@ std::string MenuDemo(const fs::path& dir) {
          "120 keyup Return\n"
          "400 mousedown left 300 200\n"
          "410 mouseup left 300 200\n"
-         "1500 screenshot " + (dir / "menu.png").string() + "\n"
-         "1500 dump " + (dir / "menu.json").string() + "\n"
+         "1500 screenshot " +
+         (dir / "menu.png").string() +
+         "\n"
+         "1500 dump " +
+         (dir / "menu.json").string() +
+         "\n"
          "1600 end\n";
 }
 
@@ -59,8 +63,8 @@ TEST(Program, ADemoPlayedTwiceGivesTheSameDumpAndScreenshot) {
     WriteFile(dir / "demo.txt", demo);
     std::error_code ec;
     fs::current_path(dir);
-    RunResult run = RunCommand({XIAYING_WNDCLIENT, "--headless", "--appdir", world.string(),
-                                "--play-demo", "demo.txt"});
+    RunResult run = RunCommand(
+        {XIAYING_WNDCLIENT, "--headless", "--appdir", world.string(), "--play-demo", "demo.txt"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
   }
   EXPECT_EQ(ReadFile(first / "out/menu.json"), ReadFile(second / "out/menu.json"));
@@ -73,8 +77,10 @@ TEST(Program, TheExitQuestionEndsTheGameOnlyOnOk) {
   fs::path world = testing_support::TestWorld();
   fs::path dir = testing_support::MakeTempDir();
   const std::string start = "100 keydown Return\n400 keydown Space\n";
-  RunResult cancelled = PlayDemo(world, start + "1000 keydown Escape\n1100 answer cancel\n"
-                                                "1200 close\n1300 answer cancel\n1400 end\n",
+  RunResult cancelled = PlayDemo(world,
+                                 start +
+                                     "1000 keydown Escape\n1100 answer cancel\n"
+                                     "1200 close\n1300 answer cancel\n1400 end\n",
                                  dir);
   EXPECT_EQ(cancelled.exitCode, 0) << cancelled.output;
   EXPECT_NE(cancelled.output.find("box: 侠影江湖 | 确实要退出游戏吗？"), std::string::npos);
@@ -98,7 +104,8 @@ TEST(Program, ATapWithinOneMillisecondStillPassesAnOpeningPicture) {
 
 TEST(Program, AMalformedDemoLineIsNamed) {
   fs::path dir = testing_support::MakeTempDir();
-  RunResult run = PlayDemo(testing_support::TestWorld(), "seed 1\n10 keydown Return\n20 jump\n", dir);
+  RunResult run =
+      PlayDemo(testing_support::TestWorld(), "seed 1\n10 keydown Return\n20 jump\n", dir);
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.output.find("demo.txt:3:"), std::string::npos) << run.output;
 }
@@ -117,10 +124,8 @@ TEST(Program, MissingPicturesEndWithTheTextureMessage) {
     const char* file;
   };
   const Case cases[] = {
-      {"opening picture pack", "date/Game.Mxx"},
-      {"head offsets", "date/Rpg/Head.zb"},
-      {"a monster offset file", "date/Mon/119.zb"},
-      {"a digit", "date/Number/10.bmp"},
+      {"opening picture pack", "date/Game.Mxx"},    {"head offsets", "date/Rpg/Head.zb"},
+      {"a monster offset file", "date/Mon/119.zb"}, {"a digit", "date/Number/10.bmp"},
       {"the set aura", "date/Mgc/Tz.tga"},
   };
   for (const Case& c : cases) {
@@ -130,7 +135,8 @@ TEST(Program, MissingPicturesEndWithTheTextureMessage) {
     RunResult run = PlayDemo(world, "100 keydown Return\n400 keydown Space\n9000 end\n", dir);
     EXPECT_EQ(run.exitCode, 3) << c.what << "\n" << run.output;
     EXPECT_NE(run.output.find("box: 侠影江湖 | 游戏纹理创建错误！"), std::string::npos)
-        << c.what << "\n" << run.output;
+        << c.what << "\n"
+        << run.output;
   }
 }
 

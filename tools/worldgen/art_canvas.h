@@ -9,16 +9,16 @@
 
 // A colour in 0..255 per channel.
 struct Rgb {
-    uint8_t R;
-    uint8_t G;
-    uint8_t B;
+  uint8_t R;
+  uint8_t G;
+  uint8_t B;
 };
 
 // Three cel-shading tones of one material, light from the upper left.
 struct Tones {
-    Rgb Light;
-    Rgb Mid;
-    Rgb Dark;
+  Rgb Light;
+  Rgb Mid;
+  Rgb Dark;
 };
 
 // The palette. Outline is near-black because the game draws pure black as transparent.
@@ -36,10 +36,10 @@ constexpr Tones Hair{{94, 76, 72}, {56, 44, 44}, {32, 24, 26}};
 // A cairo drawing surface. Invariant: Surface and Cr are live between OpenCanvas and the
 // Take... or CloseCanvas call that ends it.
 struct Canvas {
-    cairo_surface_t* Surface = nullptr;
-    cairo_t* Cr = nullptr;
-    int Width = 0;
-    int Height = 0;
+  cairo_surface_t* Surface = nullptr;
+  cairo_t* Cr = nullptr;
+  int Width = 0;
+  int Height = 0;
 };
 
 // A transparent canvas with the lettering face and fixed font options (no hinting, so the
@@ -69,6 +69,10 @@ void PathEllipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 
 // Adds a rectangle with rounded corners as a closed sub-path.
 void PathRoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
+
+// Sets a linear gradient source from (x0, y0) to (x1, y1) through the light, mid and dark tones
+// of a material (light from the upper left).
+void SetToneGradient(cairo_t* cr, double x0, double y0, double x1, double y1, const Tones& tones);
 
 // Sets a vertical linear gradient source from colour top at y0 to colour bottom at y1.
 void SetVerticalGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom);

@@ -9,7 +9,7 @@
 enum class HeroAction { Stand, Walk, Run, Attack, Cast, Hit, Die };
 
 // Every hero layer sheet has 280 frames laid out by action, then direction, then step.
-constexpr int HeroFrameCount = 280;
+constexpr int HeroFrameCount = graphics::kHeroFrames;
 
 // Steps per direction of an action (Stand 4, Walk/Run/Attack/Cast 6, Hit 3, Die 4).
 int GetHeroStepCount(HeroAction action);
@@ -20,8 +20,8 @@ int GetHeroFrame(HeroAction action, int direction, int step);
 
 // A drawn sheet: Pictures[k] is frame k+1; Offsets[k] places it on the hero's cell.
 struct FrameSheet {
-    std::vector<Image> Pictures;
-    std::vector<FrameOffset> Offsets;
+  std::vector<Image> Pictures;
+  std::vector<FrameOffset> Offsets;
 };
 
 // Draws the 280 head frames (hair with topknot, face turned by direction, bobbing, leaning

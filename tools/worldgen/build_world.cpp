@@ -12,15 +12,13 @@
 namespace {
 
 void AddPack(const std::string& base, const std::vector<Image>& pictures,
-             std::vector<OutputFile>& files)
-{
-    std::vector<std::vector<uint8_t>> entries;
-    entries.reserve(pictures.size());
-    for (const Image& picture : pictures)
-        entries.push_back(EncodeBmp(picture));
-    Pack pack = MakePack(entries);
-    files.push_back(OutputFile{base + ".Mxx", std::move(pack.Index)});
-    files.push_back(OutputFile{base + ".dat", std::move(pack.Data)});
+             std::vector<OutputFile>& files) {
+  std::vector<std::vector<uint8_t>> entries;
+  entries.reserve(pictures.size());
+  for (const Image& picture : pictures) entries.push_back(EncodeBmp(picture));
+  Pack pack = MakePack(entries);
+  files.push_back(OutputFile{base + ".Mxx", std::move(pack.Index)});
+  files.push_back(OutputFile{base + ".dat", std::move(pack.Data)});
 }
 
 }  // namespace
@@ -31,62 +29,59 @@ const std::vector<WorldTopic> AllWorldTopics = {
     WorldTopic::ItemIcons,
 };
 
-void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputFile>& files)
-{
-    switch (topic) {
-    case WorldTopic::GamePack: AddPack("date/Game", DrawGamePictures(inputs.Seed), files); break;
+void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputFile>& files) {
+  switch (topic) {
+    case WorldTopic::GamePack:
+      AddPack("date/Game", DrawGamePictures(inputs.Seed), files);
+      break;
     case WorldTopic::HeroHeads: {
-        FrameSheet heads = DrawHeroHeads();
-        AddPack("date/Rpg/Head", heads.Pictures, files);
-        files.push_back(OutputFile{"date/Rpg/Head.zb", MakeOffsetFile(heads.Offsets)});
-        break;
+      FrameSheet heads = DrawHeroHeads();
+      AddPack("date/Rpg/Head", heads.Pictures, files);
+      files.push_back(OutputFile{"date/Rpg/Head.zb", MakeOffsetFile(heads.Offsets)});
+      break;
     }
     case WorldTopic::NpcOffsets: {
-        const FrameOffset anchor = StandOnCell(NpcFrameWidth, NpcFrameHeight);
-        for (int n = 1; n <= NpcSheetCount; ++n)
-            files.push_back(OutputFile{"date/NPC/" + std::to_string(n) + ".zb",
-                                       MakeOneAnchorOffsetFile(NpcFramesPerSheet, anchor)});
-        break;
+      const FrameOffset anchor = StandOnCell(NpcFrameWidth, NpcFrameHeight);
+      for (int n = 1; n <= NpcSheetCount; ++n)
+        files.push_back(OutputFile{"date/NPC/" + std::to_string(n) + ".zb",
+                                   MakeOneAnchorOffsetFile(NpcFramesPerSheet, anchor)});
+      break;
     }
     case WorldTopic::MonsterOffsets:
-        for (int n = 1; n <= MonsterSheetCount; ++n) {
-            const FrameSize size = GetMonsterFrameSize(n);
-            const FrameOffset anchor = StandOnCell(size.Width, size.Height);
-            files.push_back(OutputFile{"date/Mon/" + std::to_string(n) + ".zb",
-                                       MakeOneAnchorOffsetFile(MonsterFramesPerSheet, anchor)});
-        }
-        break;
+      for (int n = 1; n <= MonsterSheetCount; ++n) {
+        const FrameSize size = GetMonsterFrameSize(n);
+        const FrameOffset anchor = StandOnCell(size.Width, size.Height);
+        files.push_back(OutputFile{"date/Mon/" + std::to_string(n) + ".zb",
+                                   MakeOneAnchorOffsetFile(MonsterFramesPerSheet, anchor)});
+      }
+      break;
     case WorldTopic::DamageNumbers:
-        for (int n = 0; n < DamagePictureCount; ++n)
-            files.push_back(OutputFile{"date/Number/" + std::to_string(n) + ".bmp",
-                                       EncodeBmp(DrawDamagePicture(n))});
-        break;
+      for (int n = 0; n < DamagePictureCount; ++n)
+        files.push_back(OutputFile{"date/Number/" + std::to_string(n) + ".bmp",
+                                   EncodeBmp(DrawDamagePicture(n))});
+      break;
     case WorldTopic::MagicPictures:
-        files.push_back(OutputFile{"date/Mgc/Tz.tga", EncodeTga(DrawSetAura())});
-        files.push_back(OutputFile{"date/Mgc/Sp.bmp", EncodeBmp(DrawSpiritSparkle())});
-        break;
+      files.push_back(OutputFile{"date/Mgc/Tz.tga", EncodeTga(DrawSetAura())});
+      files.push_back(OutputFile{"date/Mgc/Sp.bmp", EncodeBmp(DrawSpiritSparkle())});
+      break;
     case WorldTopic::ItemIcons:
-        for (int n = 1; n <= GoldPileCount; ++n)
-            files.push_back(OutputFile{"date/Item/" + std::to_string(n) + ".bmp",
-                                       EncodeBmp(DrawGoldPile(n, inputs.Seed))});
-        break;
-    }
+      for (int n = 1; n <= GoldPileCount; ++n)
+        files.push_back(OutputFile{"date/Item/" + std::to_string(n) + ".bmp",
+                                   EncodeBmp(DrawGoldPile(n, inputs.Seed))});
+      break;
+  }
 }
 
-std::vector<OutputFile> BuildWorld(const WorldInputs& inputs)
-{
-    std::vector<OutputFile> files;
-    for (WorldTopic topic : AllWorldTopics)
-        BuildTopic(topic, inputs, files);
-    return files;
+std::vector<OutputFile> BuildWorld(const WorldInputs& inputs) {
+  std::vector<OutputFile> files;
+  for (WorldTopic topic : AllWorldTopics) BuildTopic(topic, inputs, files);
+  return files;
 }
 
-std::string WriteWorld(const std::vector<OutputFile>& files, const std::filesystem::path& outDir)
-{
-    for (const OutputFile& file : files) {
-        std::string error = WriteFileReplacing(outDir / file.Path, file.Bytes);
-        if (!error.empty())
-            return error;
-    }
-    return "";
+std::string WriteWorld(const std::vector<OutputFile>& files, const std::filesystem::path& outDir) {
+  for (const OutputFile& file : files) {
+    std::string error = WriteFileReplacing(outDir / file.Path, file.Bytes);
+    if (!error.empty()) return error;
+  }
+  return "";
 }

@@ -10,13 +10,13 @@
 // One topic of the data folder; each builds a fixed set of files. New topics (maps, tables,
 // sounds, more sprite sheets) are added here and in BuildTopic.
 enum class WorldTopic {
-    GamePack,        // date/Game.Mxx/.dat: story, opening, menu and HUD pictures
-    HeroHeads,       // date/Rpg/Head.Mxx/.dat/.zb
-    NpcOffsets,      // date/NPC/<n>.zb
-    MonsterOffsets,  // date/Mon/<n>.zb
-    DamageNumbers,   // date/Number/<n>.bmp
-    MagicPictures,   // date/Mgc/Tz.tga, Sp.bmp
-    ItemIcons,       // date/Item/<n>.bmp
+  GamePack,        // date/Game.Mxx/.dat: story, opening, menu and HUD pictures
+  HeroHeads,       // date/Rpg/Head.Mxx/.dat/.zb
+  NpcOffsets,      // date/NPC/<n>.zb
+  MonsterOffsets,  // date/Mon/<n>.zb
+  DamageNumbers,   // date/Number/<n>.bmp
+  MagicPictures,   // date/Mgc/Tz.tga, Sp.bmp
+  ItemIcons,       // date/Item/<n>.bmp
 };
 
 // Every topic, in build order.
@@ -24,8 +24,8 @@ extern const std::vector<WorldTopic> AllWorldTopics;
 
 // What every topic reads.
 struct WorldInputs {
-    std::filesystem::path ContentDir;
-    uint64_t Seed = 1;
+  std::filesystem::path ContentDir;
+  uint64_t Seed = 1;
 };
 
 // Appends the files of one topic to files; the bytes depend only on the inputs.

@@ -6,64 +6,58 @@
 
 namespace {
 
-bool ParseSeed(const std::string& text, uint64_t& seed)
-{
-    if (text.empty() || text.size() > 20)
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    errno = 0;
-    char* end = nullptr;
-    unsigned long long value = std::strtoull(text.c_str(), &end, 10);
-    if (errno == ERANGE || *end != '\0')
-        return false;
-    seed = value;
-    return true;
+bool ParseSeed(const std::string& text, uint64_t& seed) {
+  if (text.empty() || text.size() > 20) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  errno = 0;
+  char* end = nullptr;
+  unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+  if (errno == ERANGE || *end != '\0') return false;
+  seed = value;
+  return true;
 }
 
 }  // namespace
 
-const char* WorldgenUsage()
-{
-    return "usage: worldgen [--out DIR] [--content DIR] [--seed N]\n"
-           "  Builds the game's data folder from code. Only the files worldgen generates are\n"
-           "  rewritten; saves, pictures and maps already in the folder are left alone.\n"
-           "  --out DIR      data folder to build (default: <checkout>/game)\n"
-           "  --content DIR  authored world content (default: <checkout>/content)\n"
-           "  --seed N       seed of the generated art, 0..18446744073709551615 (default: 1)\n"
-           "  --help         show this text\n";
+const char* WorldgenUsage() {
+  return "usage: worldgen [--out DIR] [--content DIR] [--seed N]\n"
+         "  Builds the game's data folder from code. Only the files worldgen generates are\n"
+         "  rewritten; saves, pictures and maps already in the folder are left alone.\n"
+         "  --out DIR      data folder to build (default: <checkout>/game)\n"
+         "  --content DIR  authored world content (default: <checkout>/content)\n"
+         "  --seed N       seed of the generated art, 0..18446744073709551615 (default: 1)\n"
+         "  --help         show this text\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, WorldgenOptions& options,
-                      std::string& error)
-{
-    options = WorldgenOptions{};
-    options.OutDir = std::filesystem::path(XIAYING_SOURCE_DIR) / "game";
-    options.ContentDir = std::filesystem::path(XIAYING_SOURCE_DIR) / "content";
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if (option == "--help" || option == "-h") {
-            options.ShowHelp = true;
-            continue;
-        }
-        if (option != "--out" && option != "--content" && option != "--seed") {
-            error = "unknown option '" + option + "'";
-            return false;
-        }
-        if (i + 1 >= args.size() || args[i + 1].empty()) {
-            error = "option " + option + " needs a value";
-            return false;
-        }
-        const std::string& value = args[++i];
-        if (option == "--out")
-            options.OutDir = value;
-        else if (option == "--content")
-            options.ContentDir = value;
-        else if (!ParseSeed(value, options.Seed)) {
-            error = "bad seed '" + value + "': expected a whole number 0..18446744073709551615";
-            return false;
-        }
+                      std::string& error) {
+  options = WorldgenOptions{};
+  options.OutDir = std::filesystem::path(XIAYING_SOURCE_DIR) / "game";
+  options.ContentDir = std::filesystem::path(XIAYING_SOURCE_DIR) / "content";
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& option = args[i];
+    if (option == "--help" || option == "-h") {
+      options.ShowHelp = true;
+      continue;
     }
-    return true;
+    if (option != "--out" && option != "--content" && option != "--seed") {
+      error = "unknown option '" + option + "'";
+      return false;
+    }
+    if (i + 1 >= args.size() || args[i + 1].empty()) {
+      error = "option " + option + " needs a value";
+      return false;
+    }
+    const std::string& value = args[++i];
+    if (option == "--out")
+      options.OutDir = value;
+    else if (option == "--content")
+      options.ContentDir = value;
+    else if (!ParseSeed(value, options.Seed)) {
+      error = "bad seed '" + value + "': expected a whole number 0..18446744073709551615";
+      return false;
+    }
+  }
+  return true;
 }

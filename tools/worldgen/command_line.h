@@ -7,10 +7,10 @@
 
 // What one run of worldgen does. Defaults build the checkout's content into <checkout>/game.
 struct WorldgenOptions {
-    std::filesystem::path OutDir;
-    std::filesystem::path ContentDir;  // read by later world-content topics; unused so far
-    uint64_t Seed = 1;
-    bool ShowHelp = false;
+  std::filesystem::path OutDir;
+  std::filesystem::path ContentDir;  // read by later world-content topics; unused so far
+  uint64_t Seed = 1;
+  bool ShowHelp = false;
 };
 
 // The usage text printed by --help.

@@ -8,8 +8,8 @@
 // One generated file: Path is relative to the data folder, '/'-separated, in the exact case
 // the game asks for.
 struct OutputFile {
-    std::string Path;
-    std::vector<uint8_t> Bytes;
+  std::string Path;
+  std::vector<uint8_t> Bytes;
 };
 
 // Writes bytes to target through a temporary file in the same folder renamed over it, so a

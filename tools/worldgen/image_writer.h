@@ -7,9 +7,9 @@
 // A picture as straight (not premultiplied) RGBA, rows top to bottom.
 // Invariant: Rgba.size() == Width * Height * 4.
 struct Image {
-    int Width = 0;
-    int Height = 0;
-    std::vector<uint8_t> Rgba;
+  int Width = 0;
+  int Height = 0;
+  std::vector<uint8_t> Rgba;
 };
 
 // A black, fully transparent picture of the given size (both > 0).

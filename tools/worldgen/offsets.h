@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "graphics/sheet_layout.h"
+
 // Where a frame's top-left is drawn, relative to the top-left of its 48 x 32 map cell.
 struct FrameOffset {
-    int X = 0;
-    int Y = 0;
+  int X = 0;
+  int Y = 0;
 };
 
 // Map cells are 48 x 32 pixels; an actor's feet rest at the cell's bottom centre.
@@ -24,19 +26,19 @@ std::vector<uint8_t> MakeOneAnchorOffsetFile(int frames, FrameOffset offset);
 std::vector<uint8_t> MakeOffsetFile(const std::vector<FrameOffset>& offsets);
 
 // NPC sheets: 12 frames of 48 x 80 each.
-constexpr int NpcSheetCount = 53;
-constexpr int NpcFramesPerSheet = 12;
+constexpr int NpcSheetCount = graphics::kNpcSheets;
+constexpr int NpcFramesPerSheet = graphics::kNpcFrames;
 constexpr int NpcFrameWidth = 48;
 constexpr int NpcFrameHeight = 80;
 
 // Monster sheets: 208 frames each.
-constexpr int MonsterSheetCount = 119;
-constexpr int MonsterFramesPerSheet = 208;
+constexpr int MonsterSheetCount = graphics::kMonsterSheets;
+constexpr int MonsterFramesPerSheet = graphics::kMonsterFrames;
 
 // A frame's size in pixels.
 struct FrameSize {
-    int Width = 0;
-    int Height = 0;
+  int Width = 0;
+  int Height = 0;
 };
 
 // The frame size of monster sheet n (1..MonsterSheetCount). Every sheet is the common

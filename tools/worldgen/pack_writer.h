@@ -8,8 +8,8 @@
 // A built pack: Data is the entries end to end; Index has one 11-byte slot per entry start
 // plus a last slot holding the data length, so entry n is [slot n, slot n+1) of Data.
 struct Pack {
-    std::vector<uint8_t> Index;
-    std::vector<uint8_t> Data;
+  std::vector<uint8_t> Index;
+  std::vector<uint8_t> Data;
 };
 
 // The index text for entries of the given sizes: slot k holds the start of entry k as nine

@@ -4,7 +4,7 @@
 
 // One random stream; State is the whole of it, so copying a Prng forks the stream.
 struct Prng {
-    uint64_t State;
+  uint64_t State;
 };
 
 // A stream for one topic of the world: the same (seed, topic) always gives the same numbers,

@@ -1,50 +1,47 @@
 // Tests of worldgen's option parsing: good runs and the mistakes that must stop it.
-#include <gtest/gtest.h>
-
 #include "command_line.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
-TEST(CommandLine, DefaultsBuildTheCheckoutWithSeedOne)
-{
-    WorldgenOptions options;
-    std::string error;
-    ASSERT_TRUE(ParseCommandLine({}, options, error));
-    EXPECT_EQ(options.Seed, 1u);
-    EXPECT_EQ(options.OutDir, std::filesystem::path(XIAYING_SOURCE_DIR) / "game");
-    EXPECT_EQ(options.ContentDir, std::filesystem::path(XIAYING_SOURCE_DIR) / "content");
+TEST(CommandLine, DefaultsBuildTheCheckoutWithSeedOne) {
+  WorldgenOptions options;
+  std::string error;
+  ASSERT_TRUE(ParseCommandLine({}, options, error));
+  EXPECT_EQ(options.Seed, 1u);
+  EXPECT_EQ(options.OutDir, std::filesystem::path(XIAYING_SOURCE_DIR) / "game");
+  EXPECT_EQ(options.ContentDir, std::filesystem::path(XIAYING_SOURCE_DIR) / "content");
 }
 
-TEST(CommandLine, OptionsTakeTheirValues)
-{
-    WorldgenOptions options;
-    std::string error;
-    ASSERT_TRUE(ParseCommandLine(
-        {"--seed", "18446744073709551615", "--out", "/tmp/w", "--content", "c"}, options, error));
-    EXPECT_EQ(options.Seed, 18446744073709551615u);
-    EXPECT_EQ(options.OutDir, "/tmp/w");
-    EXPECT_EQ(options.ContentDir, "c");
-    ASSERT_TRUE(ParseCommandLine({"--help"}, options, error));
-    EXPECT_TRUE(options.ShowHelp);
+TEST(CommandLine, OptionsTakeTheirValues) {
+  WorldgenOptions options;
+  std::string error;
+  ASSERT_TRUE(ParseCommandLine(
+      {"--seed", "18446744073709551615", "--out", "/tmp/w", "--content", "c"}, options, error));
+  EXPECT_EQ(options.Seed, 18446744073709551615u);
+  EXPECT_EQ(options.OutDir, "/tmp/w");
+  EXPECT_EQ(options.ContentDir, "c");
+  ASSERT_TRUE(ParseCommandLine({"--help"}, options, error));
+  EXPECT_TRUE(options.ShowHelp);
 }
 
-TEST(CommandLine, MistakesAreRefusedWithAMessage)
-{
-    const std::vector<std::vector<std::string>> cases = {
-        {"--bogus"},
-        {"--out"},
-        {"--seed", "-1"},
-        {"--seed", "12x"},
-        {"--seed", "18446744073709551616"},
-        {"--seed", ""},
-        {"game"},
-    };
-    for (const auto& args : cases) {
-        WorldgenOptions options;
-        std::string error;
-        EXPECT_FALSE(ParseCommandLine(args, options, error)) << args[0];
-        EXPECT_FALSE(error.empty()) << args[0];
-    }
+TEST(CommandLine, MistakesAreRefusedWithAMessage) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--bogus"},
+      {"--out"},
+      {"--seed", "-1"},
+      {"--seed", "12x"},
+      {"--seed", "18446744073709551616"},
+      {"--seed", ""},
+      {"game"},
+  };
+  for (const auto& args : cases) {
+    WorldgenOptions options;
+    std::string error;
+    EXPECT_FALSE(ParseCommandLine(args, options, error)) << args[0];
+    EXPECT_FALSE(error.empty()) << args[0];
+  }
 }
 
 }  // namespace

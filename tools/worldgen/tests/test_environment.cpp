@@ -7,7 +7,7 @@
 namespace {
 
 struct ArtCacheRelease : testing::Environment {
-    void TearDown() override { ReleaseArtCaches(); }
+  void TearDown() override { ReleaseArtCaches(); }
 };
 
 const testing::Environment* const Registered =

@@ -14,147 +14,127 @@ namespace fs = std::filesystem;
 
 // A fresh folder under the system's temporary folder, removed when the test ends.
 struct TempFolder {
-    fs::path Path;
-    TempFolder()
-    {
-        static int count = 0;
-        Path = fs::temp_directory_path() /
-               ("worldgen_test_" + std::to_string(getpid()) + "_" + std::to_string(++count));
-        fs::remove_all(Path);
-        fs::create_directories(Path);
-    }
-    ~TempFolder() { fs::remove_all(Path); }
+  fs::path Path;
+  TempFolder() {
+    static int count = 0;
+    Path = fs::temp_directory_path() /
+           ("worldgen_test_" + std::to_string(getpid()) + "_" + std::to_string(++count));
+    fs::remove_all(Path);
+    fs::create_directories(Path);
+  }
+  ~TempFolder() { fs::remove_all(Path); }
 };
 
-std::vector<uint8_t> ReadAll(const fs::path& path)
-{
-    std::vector<uint8_t> bytes;
-    EXPECT_TRUE(ReadFileBytes(path, bytes)) << path;
-    return bytes;
+std::vector<uint8_t> ReadAll(const fs::path& path) {
+  std::vector<uint8_t> bytes;
+  EXPECT_TRUE(ReadFileBytes(path, bytes)) << path;
+  return bytes;
 }
 
 // The world built from seed 1, shared by the tests that only read it.
-const std::vector<OutputFile>& GetSeedOneWorld()
-{
-    static const std::vector<OutputFile> files = BuildWorld(WorldInputs{"unused", 1});
-    return files;
+const std::vector<OutputFile>& GetSeedOneWorld() {
+  static const std::vector<OutputFile> files = BuildWorld(WorldInputs{"unused", 1});
+  return files;
 }
 
-std::vector<std::string> ListExpectedFiles()
-{
-    std::vector<std::string> paths = {"date/Game.Mxx",     "date/Game.dat",    "date/Rpg/Head.Mxx",
-                                      "date/Rpg/Head.dat", "date/Rpg/Head.zb", "date/Mgc/Tz.tga",
-                                      "date/Mgc/Sp.bmp"};
-    for (int n = 1; n <= 53; ++n)
-        paths.push_back("date/NPC/" + std::to_string(n) + ".zb");
-    for (int n = 1; n <= 119; ++n)
-        paths.push_back("date/Mon/" + std::to_string(n) + ".zb");
-    for (int n = 0; n <= 10; ++n)
-        paths.push_back("date/Number/" + std::to_string(n) + ".bmp");
-    for (int n = 1; n <= 5; ++n)
-        paths.push_back("date/Item/" + std::to_string(n) + ".bmp");
-    return paths;
+std::vector<std::string> ListExpectedFiles() {
+  std::vector<std::string> paths = {"date/Game.Mxx",     "date/Game.dat",    "date/Rpg/Head.Mxx",
+                                    "date/Rpg/Head.dat", "date/Rpg/Head.zb", "date/Mgc/Tz.tga",
+                                    "date/Mgc/Sp.bmp"};
+  for (int n = 1; n <= 53; ++n) paths.push_back("date/NPC/" + std::to_string(n) + ".zb");
+  for (int n = 1; n <= 119; ++n) paths.push_back("date/Mon/" + std::to_string(n) + ".zb");
+  for (int n = 0; n <= 10; ++n) paths.push_back("date/Number/" + std::to_string(n) + ".bmp");
+  for (int n = 1; n <= 5; ++n) paths.push_back("date/Item/" + std::to_string(n) + ".bmp");
+  return paths;
 }
 
-const OutputFile& FindFile(const std::string& path)
-{
-    for (const OutputFile& file : GetSeedOneWorld())
-        if (file.Path == path)
-            return file;
-    throw std::runtime_error("worldgen made no " + path);
+const OutputFile& FindFile(const std::string& path) {
+  for (const OutputFile& file : GetSeedOneWorld())
+    if (file.Path == path) return file;
+  throw std::runtime_error("worldgen made no " + path);
 }
 
-size_t CountLines(const std::vector<uint8_t>& text)
-{
-    size_t lines = 0;
-    for (size_t i = 0; i + 1 < text.size(); ++i)
-        lines += text[i] == '\r' && text[i + 1] == '\n';
-    return lines;
+size_t CountLines(const std::vector<uint8_t>& text) {
+  size_t lines = 0;
+  for (size_t i = 0; i + 1 < text.size(); ++i) lines += text[i] == '\r' && text[i + 1] == '\n';
+  return lines;
 }
 
 // The width and height in the header of pack entry n (1-based).
-std::pair<int, int> ReadEntrySize(const std::string& base, int n)
-{
-    const std::string index(FindFile(base + ".Mxx").Bytes.begin(),
-                            FindFile(base + ".Mxx").Bytes.end());
-    const std::vector<uint8_t>& data = FindFile(base + ".dat").Bytes;
-    const size_t start = std::stoul(index.substr((n - 1) * 11, 9));
-    auto u32 = [&](size_t at) {
-        return data[at] | data[at + 1] << 8 | data[at + 2] << 16 | data[at + 3] << 24;
-    };
-    return {u32(start + 18), u32(start + 22)};
+std::pair<int, int> ReadEntrySize(const std::string& base, int n) {
+  const std::string index(FindFile(base + ".Mxx").Bytes.begin(),
+                          FindFile(base + ".Mxx").Bytes.end());
+  const std::vector<uint8_t>& data = FindFile(base + ".dat").Bytes;
+  const size_t start = std::stoul(index.substr((n - 1) * 11, 9));
+  auto u32 = [&](size_t at) {
+    return data[at] | data[at + 1] << 8 | data[at + 2] << 16 | data[at + 3] << 24;
+  };
+  return {u32(start + 18), u32(start + 22)};
 }
 
-TEST(World, WritesEveryStartUpFileAndNothingElse)
-{
-    TempFolder out;
-    ASSERT_EQ(WriteWorld(GetSeedOneWorld(), out.Path), "");
-    const std::vector<std::string> expected = ListExpectedFiles();
-    for (const std::string& path : expected)
-        EXPECT_TRUE(fs::is_regular_file(out.Path / path)) << path;
-    size_t written = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(out.Path))
-        written += entry.is_regular_file();
-    EXPECT_EQ(written, expected.size());  // also: no temporary files left behind
+TEST(World, WritesEveryStartUpFileAndNothingElse) {
+  TempFolder out;
+  ASSERT_EQ(WriteWorld(GetSeedOneWorld(), out.Path), "");
+  const std::vector<std::string> expected = ListExpectedFiles();
+  for (const std::string& path : expected)
+    EXPECT_TRUE(fs::is_regular_file(out.Path / path)) << path;
+  size_t written = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(out.Path))
+    written += entry.is_regular_file();
+  EXPECT_EQ(written, expected.size());  // also: no temporary files left behind
 }
 
-TEST(World, SheetsHaveTheFrameCountsTheGameIndexes)
-{
-    EXPECT_EQ(FindFile("date/Game.Mxx").Bytes.size(), 16u * 11);
-    EXPECT_EQ(FindFile("date/Rpg/Head.Mxx").Bytes.size(), 281u * 11);
-    EXPECT_EQ(CountLines(FindFile("date/Rpg/Head.zb").Bytes), 280u);
-    EXPECT_EQ(CountLines(FindFile("date/NPC/53.zb").Bytes), 12u);
-    EXPECT_EQ(CountLines(FindFile("date/Mon/119.zb").Bytes), 208u);
-    const std::vector<uint8_t>& npc = FindFile("date/NPC/1.zb").Bytes;
-    EXPECT_EQ(std::string(npc.begin(), npc.begin() + 7), "0,-48\r\n");
+TEST(World, SheetsHaveTheFrameCountsTheGameIndexes) {
+  EXPECT_EQ(FindFile("date/Game.Mxx").Bytes.size(), 16u * 11);
+  EXPECT_EQ(FindFile("date/Rpg/Head.Mxx").Bytes.size(), 281u * 11);
+  EXPECT_EQ(CountLines(FindFile("date/Rpg/Head.zb").Bytes), 280u);
+  EXPECT_EQ(CountLines(FindFile("date/NPC/53.zb").Bytes), 12u);
+  EXPECT_EQ(CountLines(FindFile("date/Mon/119.zb").Bytes), 208u);
+  const std::vector<uint8_t>& npc = FindFile("date/NPC/1.zb").Bytes;
+  EXPECT_EQ(std::string(npc.begin(), npc.begin() + 7), "0,-48\r\n");
 }
 
-TEST(World, GamePackPicturesHaveTheSizesTheInterfaceDrawsAt)
-{
-    struct Case {
-        int Entry, Width, Height;
-    };
-    const Case cases[] = {{1, 400, 200}, {4, 400, 200}, {7, 190, 190}, {8, 180, 40},
-                          {9, 39, 39},   {10, 39, 39},  {11, 100, 10}, {12, 100, 10},
-                          {13, 38, 3},   {14, 40, 5},   {15, 230, 22}};
-    for (const Case& c : cases)
-        EXPECT_EQ(ReadEntrySize("date/Game", c.Entry), std::make_pair(c.Width, c.Height))
-            << "entry " << c.Entry;
+TEST(World, GamePackPicturesHaveTheSizesTheInterfaceDrawsAt) {
+  struct Case {
+    int Entry, Width, Height;
+  };
+  const Case cases[] = {{1, 400, 200}, {4, 400, 200}, {7, 190, 190}, {8, 180, 40},
+                        {9, 39, 39},   {10, 39, 39},  {11, 100, 10}, {12, 100, 10},
+                        {13, 38, 3},   {14, 40, 5},   {15, 230, 22}};
+  for (const Case& c : cases)
+    EXPECT_EQ(ReadEntrySize("date/Game", c.Entry), std::make_pair(c.Width, c.Height))
+        << "entry " << c.Entry;
 }
 
-TEST(World, SameSeedGivesTheSameBytesAndAnotherSeedChangesThem)
-{
-    TempFolder first, second;
-    ASSERT_EQ(WriteWorld(GetSeedOneWorld(), first.Path), "");
-    ASSERT_EQ(WriteWorld(BuildWorld(WorldInputs{"unused", 1}), second.Path), "");
-    for (const std::string& path : ListExpectedFiles())
-        EXPECT_TRUE(ReadAll(first.Path / path) == ReadAll(second.Path / path)) << path;
-    const std::vector<OutputFile> other = BuildWorld(WorldInputs{"unused", 2});
-    EXPECT_NE(other[1].Bytes, FindFile(other[1].Path).Bytes) << other[1].Path;
+TEST(World, SameSeedGivesTheSameBytesAndAnotherSeedChangesThem) {
+  TempFolder first, second;
+  ASSERT_EQ(WriteWorld(GetSeedOneWorld(), first.Path), "");
+  ASSERT_EQ(WriteWorld(BuildWorld(WorldInputs{"unused", 1}), second.Path), "");
+  for (const std::string& path : ListExpectedFiles())
+    EXPECT_TRUE(ReadAll(first.Path / path) == ReadAll(second.Path / path)) << path;
+  const std::vector<OutputFile> other = BuildWorld(WorldInputs{"unused", 2});
+  EXPECT_NE(other[1].Bytes, FindFile(other[1].Path).Bytes) << other[1].Path;
 }
 
-TEST(World, RebuildingKeepsThePlayersFilesAndReplacesOurs)
-{
-    TempFolder out;
-    const std::vector<std::pair<std::string, std::string>> players = {
-        {"Save/1.sav", "progress"}, {"Config.cfg", "volume=3"}, {"date/Rpg/Head.bak", "mine"}};
-    for (const auto& [path, text] : players)
-        ASSERT_EQ(
-            WriteFileReplacing(out.Path / path, std::vector<uint8_t>(text.begin(), text.end())),
-            "");
-    ASSERT_EQ(WriteFileReplacing(out.Path / "date/Mgc/Sp.bmp", {'o', 'l', 'd'}), "");
-    ASSERT_EQ(WriteWorld(GetSeedOneWorld(), out.Path), "");
-    for (const auto& [path, text] : players)
-        EXPECT_EQ(ReadAll(out.Path / path), std::vector<uint8_t>(text.begin(), text.end())) << path;
-    EXPECT_EQ(ReadAll(out.Path / "date/Mgc/Sp.bmp"), FindFile("date/Mgc/Sp.bmp").Bytes);
+TEST(World, RebuildingKeepsThePlayersFilesAndReplacesOurs) {
+  TempFolder out;
+  const std::vector<std::pair<std::string, std::string>> players = {
+      {"Save/1.sav", "progress"}, {"Config.cfg", "volume=3"}, {"date/Rpg/Head.bak", "mine"}};
+  for (const auto& [path, text] : players)
+    ASSERT_EQ(WriteFileReplacing(out.Path / path, std::vector<uint8_t>(text.begin(), text.end())),
+              "");
+  ASSERT_EQ(WriteFileReplacing(out.Path / "date/Mgc/Sp.bmp", {'o', 'l', 'd'}), "");
+  ASSERT_EQ(WriteWorld(GetSeedOneWorld(), out.Path), "");
+  for (const auto& [path, text] : players)
+    EXPECT_EQ(ReadAll(out.Path / path), std::vector<uint8_t>(text.begin(), text.end())) << path;
+  EXPECT_EQ(ReadAll(out.Path / "date/Mgc/Sp.bmp"), FindFile("date/Mgc/Sp.bmp").Bytes);
 }
 
-TEST(World, AWriteFailureNamesTheFile)
-{
-    TempFolder out;
-    ASSERT_EQ(WriteFileReplacing(out.Path / "date", {'x'}), "");  // a file where a folder must go
-    const std::string error = WriteWorld({OutputFile{"date/Mgc/Sp.bmp", {1, 2, 3}}}, out.Path);
-    EXPECT_NE(error.find("date"), std::string::npos) << error;
+TEST(World, AWriteFailureNamesTheFile) {
+  TempFolder out;
+  ASSERT_EQ(WriteFileReplacing(out.Path / "date", {'x'}), "");  // a file where a folder must go
+  const std::string error = WriteWorld({OutputFile{"date/Mgc/Sp.bmp", {1, 2, 3}}}, out.Path);
+  EXPECT_NE(error.find("date"), std::string::npos) << error;
 }
 
 }  // namespace
