@@ -59,20 +59,27 @@ std::span<const uint8_t> Bytes(const std::string& s) {
   return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
 }
 
-// One actor-sized sprite (64 × 80, keyed, tinted) per iteration.
-void BM_DrawSprite(benchmark::State& state) {
+// One actor-sized sprite (64 × 80, keyed) per iteration, in `tint`.
+void DrawSprites(benchmark::State& state, platform::Colour tint) {
   OpenDevice();
   std::string bmp = FigureBmp(64, 80);
   platform::Texture* t = platform::CreateKeyedTexture(Bytes(bmp), nullptr);
   int i = 0;
   for (auto _ : state) {
-    platform::DrawSprite(t, nullptr, (i * 37) % 650, (i * 23) % 370, {255, 200, 200, 255});
+    platform::DrawSprite(t, nullptr, (i * 37) % 650, (i * 23) % 370, tint);
     if (++i % 64 == 0) platform::FlushDrawing();
   }
   platform::FlushDrawing();
   platform::DestroyTexture(t);
 }
+
+// White, as most of a frame is drawn.
+void BM_DrawSprite(benchmark::State& state) { DrawSprites(state, {255, 255, 255, 255}); }
 BENCHMARK(BM_DrawSprite);
+
+// Tinted (monster colours, hit flashes, translucent hero).
+void BM_DrawSpriteTinted(benchmark::State& state) { DrawSprites(state, {255, 200, 200, 200}); }
+BENCHMARK(BM_DrawSpriteTinted);
 
 // One floor tile (48 × 32) copied into the floor canvas per iteration.
 void BM_CopySurfaceTile(benchmark::State& state) {
