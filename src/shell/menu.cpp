@@ -9,4 +9,10 @@ void ShowMainMenu() {}
 // Not built yet: will read every save of the save folder into the roster lines.
 void ScanRoster() {}
 
+// Not built yet: will hide the menu panel with its roster and buttons.
+void HideMainMenu() {}
+
+// Not built yet: will show the difficulty buttons, locked by the hero's unlock flag.
+void ShowDifficultyPanel() {}
+
 }  // namespace shell

@@ -6,6 +6,12 @@ namespace shell {
 // Shows the main menu panel over the menu picture.
 void ShowMainMenu();
 
+// Hides the main menu panel (a hero was chosen).
+void HideMainMenu();
+
+// Shows the difficulty choice for the loaded hero.
+void ShowDifficultyPanel();
+
 // Lists the saved heroes of the save folder in the roster.
 void ScanRoster();
 

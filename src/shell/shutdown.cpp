@@ -1,6 +1,7 @@
 // Shutdown: release the graphics objects, then unwind to the program's entry.
 #include "shell/shutdown.h"
 
+#include "audio/sound.h"
 #include "graphics/device.h"
 #include "graphics/texture_store.h"
 #include "platform/gfx.h"
@@ -13,6 +14,7 @@ void ReleaseGraphics() {
   graphics::ReleaseDevice();
   platform::CloseUi();
   platform::CloseVideo();
+  audio::CloseSound();
 }
 
 void Shutdown(int exitCode) {

@@ -15,8 +15,8 @@ struct ProgramEnded {
   bool demoFinished = false;  // a played demo reached its `end` line
 };
 
-// Releases every texture, the interface and the window, then ends the program: nothing more
-// runs and nothing is saved. Never returns.
+// Releases every texture, the interface, the window and the sound, then ends the program:
+// nothing more runs and nothing is saved. Never returns.
 [[noreturn]] void Shutdown(int exitCode = kExitNormal);
 
 // Releases the graphics objects without ending (tests, and the entry after a failure).

@@ -99,6 +99,7 @@ void StartProgram(const StartSettings& settings) {
       {settings.fullScreen, settings.headless, WindowCaption(settings.fullScreen)});
   ResetLoopState();
   audio::SoundChannels = 8;
+  audio::OpenSound();
   graphics::HeroTint = {255, 255, 255, 255};
   Spirit = SpiritRecord{};
   StartWindowTimers(platform::TickCount());

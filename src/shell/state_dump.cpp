@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "graphics/messages.h"
 #include "shell/game_loop.h"
 #include "shell/game_state.h"
 #include "shell/interface.h"
@@ -151,7 +152,8 @@ std::string StateDumpJson() {
   dump["items"] = ItemsJson();
   dump["gameLevel"] = GameLevel;
   dump["paused"] = Paused;
-  dump["messages"] = ordered_json::array();  // the message lines are drawn by a later subsystem
+  dump["messages"] = ordered_json::array();
+  for (const std::string& text : graphics::LiveMessageTexts()) dump["messages"].push_back(text);
   dump["monsters"] = MonstersInViewJson();
   dump["groundItems"] = GroundItemsJson();
   dump["panels"] = ordered_json::object();

@@ -8,6 +8,8 @@
 #include "image_writer.h"
 #include "offsets.h"
 #include "pack_writer.h"
+#include "sound_synth.h"
+#include "wav_writer.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ void AddPack(const std::string& base, const std::vector<Image>& pictures,
 const std::vector<WorldTopic> AllWorldTopics = {
     WorldTopic::GamePack,       WorldTopic::HeroHeads,     WorldTopic::NpcOffsets,
     WorldTopic::MonsterOffsets, WorldTopic::DamageNumbers, WorldTopic::MagicPictures,
-    WorldTopic::ItemIcons,
+    WorldTopic::ItemIcons,      WorldTopic::ClickSounds,
 };
 
 void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputFile>& files) {
@@ -68,6 +70,11 @@ void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputF
       for (int n = 1; n <= GoldPileCount; ++n)
         files.push_back(OutputFile{"date/Item/" + std::to_string(n) + ".bmp",
                                    EncodeBmp(DrawGoldPile(n, inputs.Seed))});
+      break;
+    case WorldTopic::ClickSounds:
+      for (int n = 1; n <= 2; ++n)
+        files.push_back(OutputFile{"Sound/按键" + std::to_string(n) + ".wav",
+                                   EncodeWav(SynthesizeClick(n, inputs.Seed))});
       break;
   }
 }

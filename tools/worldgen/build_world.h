@@ -17,6 +17,7 @@ enum class WorldTopic {
   DamageNumbers,   // date/Number/<n>.bmp
   MagicPictures,   // date/Mgc/Tz.tga, Sp.bmp
   ItemIcons,       // date/Item/<n>.bmp
+  ClickSounds,     // Sound/按键1.wav, Sound/按键2.wav
 };
 
 // Every topic, in build order.

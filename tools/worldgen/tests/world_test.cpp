@@ -40,7 +40,7 @@ const std::vector<OutputFile>& GetSeedOneWorld() {
 std::vector<std::string> ListExpectedFiles() {
   std::vector<std::string> paths = {"date/Game.Mxx",     "date/Game.dat",    "date/Rpg/Head.Mxx",
                                     "date/Rpg/Head.dat", "date/Rpg/Head.zb", "date/Mgc/Tz.tga",
-                                    "date/Mgc/Sp.bmp"};
+                                    "date/Mgc/Sp.bmp",   "Sound/按键1.wav",  "Sound/按键2.wav"};
   for (int n = 1; n <= 53; ++n) paths.push_back("date/NPC/" + std::to_string(n) + ".zb");
   for (int n = 1; n <= 119; ++n) paths.push_back("date/Mon/" + std::to_string(n) + ".zb");
   for (int n = 0; n <= 10; ++n) paths.push_back("date/Number/" + std::to_string(n) + ".bmp");

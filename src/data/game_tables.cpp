@@ -1,0 +1,163 @@
+// Loading the monster, item and NPC tables through the table store.
+#include "data/game_tables.h"
+
+#include <cctype>
+
+#include "data/seal.h"
+#include "data/table_store.h"
+#include "platform/paths.h"
+
+namespace data {
+
+namespace {
+
+// Opens the store on a data file and closes it again whatever happens inside.
+template <class Work>
+auto WithStore(const char* dataPath, Work work) {
+  std::string file = platform::ResolvePath(dataPath).string();
+  OpenStore(ConnectionText(file));
+  try {
+    auto result = work();
+    CloseStore();
+    return result;
+  } catch (...) {
+    CloseStore();
+    throw;
+  }
+}
+
+std::string UpperAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+void ReadKind(shell::MonsterKind& k) {
+  k.MonName = Get("MonName").AsText();
+  k.Pic = Get("Pic").AsInt();
+  k.Wav = Get("Wav").AsText();
+  k.Hp = Get("Hp").AsInt();
+  k.Dc = Get("Dc").AsInt();
+  k.DcMax = Get("DcMax").AsInt();
+  k.Df = Get("Df").AsInt();
+  k.DfMax = Get("DfMax").AsInt();
+  k.Mf = Get("mf").AsInt();
+  k.MfMax = Get("MfMax").AsInt();
+  k.Nb = Get("Nb").AsInt();
+  k.Ex = Get("Ex").AsInt();
+  k.Eye = Get("Eye").AsInt();
+  k.Type = Get("Type").AsInt();
+  k.ActType = Get("ActType").AsInt();
+  k.XiHP = Get("XiHP").AsInt();
+  k.MaBi = Get("MaBi").AsInt();
+  k.zd = Get("zd").AsInt();
+  k.DcSpeed = Get("DcSpeed").AsInt();
+  k.StepSpeed = Get("StepSpeed").AsInt();
+  k.DcSleep = Get("DcSleep").AsInt();
+  k.R = Get("R").AsInt();
+  k.G = Get("G").AsInt();
+  k.B = Get("B").AsInt();
+  k.A = Get("A").AsInt();
+  k.Event = Get("Event").AsInt();
+  ParseDrops(Get("Items").AsText(), k);
+}
+
+}  // namespace
+
+void ParseDrops(std::string_view items, shell::MonsterKind& kind) {
+  kind.DropCount = 0;
+  size_t blank;
+  while ((blank = items.find(' ')) != std::string_view::npos) {
+    std::string_view entry = items.substr(0, blank);
+    items.remove_prefix(blank + 1);
+    size_t slash = entry.find('/');
+    if (slash == std::string_view::npos) continue;  // not an entry: nothing to drop
+    if (kind.DropCount == shell::kMaxDrops) break;
+    ++kind.DropCount;
+    kind.Drops[kind.DropCount] =
+        shell::DropEntry{std::string(entry.substr(slash + 1)), std::string(entry.substr(0, slash))};
+  }
+}
+
+void LoadMonsterKinds(int level) {
+  std::filesystem::path file = platform::ResolvePath(kMonsterTableFile);
+  Unseal(file);
+  try {
+    WithStore(kMonsterTableFile, [&] {
+      std::string table = "Mon" + std::to_string(level);
+      Query(StoreQuery{table, {}});
+      shell::MonsterKinds.Clear();
+      shell::MonsterKindCount = 0;
+      for (int row = 1; !AtEnd(); ++row, Next()) {
+        shell::MonsterKind kind;
+        ReadKind(kind);
+        // A speed below 1 would divide by zero or never move; refuse the table instead.
+        if (kind.StepSpeed < 1 || kind.DcSpeed < 1)
+          throw StoreError(table + " row " + std::to_string(row) + " (" + kind.MonName +
+                           "): StepSpeed and DcSpeed must be at least 1");
+        shell::MonsterKinds.Add(std::move(kind));
+      }
+      shell::MonsterKindCount = shell::MonsterKinds.Count();
+      CloseQuery();
+      return 0;
+    });
+  } catch (...) {
+    Seal(file);
+    throw;
+  }
+  Seal(file);
+}
+
+void ReadItemColumns(shell::ItemRecord& it) {
+  it.Name = Get("Name").AsText();
+  it.Type = Get("Type").AsInt();
+  it.Type2 = shell::FixedText<1>(Get("Type2").AsText());
+  it.Pic1 = Get("Pic1").AsInt();
+  it.Pic2 = Get("Pic2").AsInt();
+  it.Hp = Get("Hp").AsInt();
+  it.Mp = Get("Mp").AsInt();
+  it.Dc = Get("Dc").AsInt();
+  it.DcMax = Get("DcMax").AsInt();
+  it.DcSpeed = Get("DcSpeed").AsInt();
+  it.Mc = Get("Mc").AsInt();
+  it.McMax = Get("McMax").AsInt();
+  it.Df = Get("Df").AsInt();
+  it.DfMax = Get("DfMax").AsInt();
+  it.Mf = Get("Mf").AsInt();
+  it.MfMax = Get("MfMax").AsInt();
+  it.Nb = Get("Nb").AsInt();
+  it.XiHP = Get("XiHP").AsInt();
+  it.MaBi = Get("MaBi").AsInt();
+  it.zd = Get("zd").AsInt();
+  it.Luck = Get("Luck").AsInt();
+  it.Acc = Get("Acc").AsInt();
+  it.Weight = Get("Weight").AsInt();
+  it.Money = Get("Money").AsInt();
+  it.NdDc = Get("NdDc").AsInt();
+  it.NdLevel = Get("NdLevel").AsInt();
+  it.NdMc = Get("NdMc").AsInt();
+}
+
+std::optional<shell::ItemRecord> LookUpItem(std::string_view name) {
+  return WithStore(kItemTableFile, [&]() -> std::optional<shell::ItemRecord> {
+    Query(StoreQuery{"Item", {{"Name", std::string(name)}}});
+    std::optional<shell::ItemRecord> item;
+    if (!AtEnd()) {
+      item.emplace();
+      ReadItemColumns(*item);
+    }
+    CloseQuery();
+    return item;
+  });
+}
+
+std::string LookUpNpcScript(std::string_view code, std::string_view subMapName) {
+  return WithStore(kNpcTableFile, [&] {
+    Query(StoreQuery{"NPC", {{"NpcCode", std::string(code)}, {"map", std::string(subMapName)}}});
+    std::string script = AtEnd() ? std::string() : UpperAscii(Get("Inf").AsText());
+    CloseQuery();
+    return script;
+  });
+}
+
+}  // namespace data

@@ -1,0 +1,50 @@
+// The hero's load and save as the game runs them.
+#include "data/hero_save.h"
+
+#include <cstdio>
+
+#include "data/save_file.h"
+#include "graphics/messages.h"
+#include "graphics/texture_store.h"
+#include "magic/effects.h"
+#include "platform/paths.h"
+#include "shell/backdrop.h"
+#include "shell/dialogs.h"
+#include "shell/game_state.h"
+#include "shell/menu.h"
+#include "shell/shutdown.h"
+
+namespace data {
+
+void LoadHero(std::string_view rosterLine) {
+  std::string id = shell::FirstChars(rosterLine, 4);
+  shell::HideMainMenu();
+  try {
+    ReadSave(platform::ResolvePath(SaveDataPath(id)), id);
+  } catch (const SaveError& e) {
+    std::fprintf(stderr, "save: %s\n", e.what());
+    shell::ShowMessageBox(kSaveLoadFailed);
+    shell::Shutdown(shell::kExitFatal);
+  }
+  shell::HeroId = shell::Hero.ID;
+  shell::HeroState = "停";
+  shell::CheatMode = shell::Hero.M[20] == "作弊";
+  shell::ExpertMode = shell::Hero.M[20] == "专家";
+  graphics::RefreshHeroSheets();
+  shell::RefreshExperienceBar();
+  shell::ShowDifficultyPanel();
+}
+
+void SaveHero() {
+  magic::TakeOutTemporaryEffects();
+  try {
+    WriteSave(platform::ResolvePath(SaveDataPath(shell::HeroId)));
+  } catch (const SaveError& e) {
+    std::fprintf(stderr, "save: %s\n", e.what());
+    graphics::AddMessage("存档失败！", 255, 0, 0);
+    return;
+  }
+  graphics::AddMessage("游戏已存档", 255, 0, 0);
+}
+
+}  // namespace data

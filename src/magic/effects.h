@@ -1,0 +1,10 @@
+// Running effects of the hero's skills and of spirit items.
+#pragma once
+
+namespace magic {
+
+// Before a save: ends transformations, then takes the defence skill's bonus off the hero, so
+// only his own values are written.
+void TakeOutTemporaryEffects();
+
+}  // namespace magic

@@ -1,0 +1,102 @@
+// The hero's load and save as the menu and the system menu run them.
+#include "data/hero_save.h"
+
+#include <gtest/gtest.h>
+
+#include "data/save_file.h"
+#include "data/seal.h"
+#include "data/table_store.h"
+#include "graphics/messages.h"
+#include "graphics/texture_store.h"
+#include "platform/paths.h"
+#include "shell/game_state.h"
+#include "shell/shutdown.h"
+#include "support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadFile;
+
+class HeroSave : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = testing_support::MakeTempDir();
+    platform::SetAppDir(dir_);
+    std::string offsets;
+    for (int f = 1; f <= 280; ++f) offsets += "0,-40\r\n";
+    testing_support::WriteFile(dir_ / "date/Rpg/1.zb", offsets);
+    fs::create_directories(dir_ / "Save");
+    save_ = dir_ / "Save/侠客.qxs";
+    data::CreateSaveDatabase(save_, data::StorePassword());
+    data::OpenStore(data::ConnectionText(save_.string()));
+    data::Query(data::StoreQuery{"Save1", {}});
+    data::AddRow();
+    data::Set("ID", data::StoreValue::Text("侠客"));
+    data::Set("Level", data::StoreValue::Number(7));
+    data::Set("M20", data::StoreValue::Text("作弊"));
+    data::CommitRow();
+    data::CloseQuery();
+    data::Query(data::StoreQuery{"Save2", {}});
+    for (int slot = 1; slot <= 120; ++slot) {
+      data::AddRow();
+      data::Set("ID", data::StoreValue::Text("侠客"));
+      data::Set("No", data::StoreValue::Number(slot));
+      data::Set("Name", data::StoreValue::Text(slot == 5 ? "布衣" : " "));
+      data::Set("Pic2", data::StoreValue::Number(slot == 5 ? 1 : 0));
+      data::CommitRow();
+    }
+    data::CloseStore();
+    data::Seal(save_);
+    shell::ResetGameState();
+    graphics::ClearMessages();
+  }
+  fs::path dir_, save_;
+};
+
+TEST_F(HeroSave, LoadingARosterLineLoadsItsHero) {
+  data::LoadHero("侠客      战士 等级：7  2000-01-01 作弊");
+  EXPECT_EQ(shell::HeroId, "侠客");
+  EXPECT_EQ(shell::Hero.Level, 7);
+  EXPECT_TRUE(shell::CheatMode);
+  EXPECT_FALSE(shell::ExpertMode);
+  EXPECT_EQ(shell::HeroState.Text(), "停  ");
+  EXPECT_EQ(shell::HeroItems[5].Name, "布衣");
+  EXPECT_EQ(graphics::BodyPic, 1);
+  EXPECT_TRUE(data::IsSealed(save_));
+}
+
+TEST_F(HeroSave, SavingSaysSoAndKeepsTheFileSealed) {
+  data::LoadHero("侠客");
+  shell::Hero.Money = 1234;
+  data::SaveHero();
+  EXPECT_EQ(graphics::LiveMessageTexts(), std::vector<std::string>{"游戏已存档"});
+  EXPECT_TRUE(data::IsSealed(save_));
+  shell::ResetGameState();
+  data::LoadHero("侠客");
+  EXPECT_EQ(shell::Hero.Money, 1234);
+}
+
+TEST_F(HeroSave, AFailedSaveTellsThePlayer) {
+  data::LoadHero("侠客");
+  fs::remove(save_);  // the save went missing under the game
+  data::SaveHero();
+  EXPECT_EQ(graphics::LiveMessageTexts(), std::vector<std::string>{"存档失败！"});
+  EXPECT_FALSE(fs::exists(save_));
+}
+
+TEST_F(HeroSave, AnUnreadableSaveEndsTheGameWithTheLoadMessage) {
+  testing_support::WriteFile(save_, "garbage");
+  testing::internal::CaptureStdout();
+  try {
+    data::LoadHero("侠客");
+    ADD_FAILURE() << "the game went on";
+  } catch (const shell::ProgramEnded& ended) {
+    EXPECT_EQ(ended.exitCode, shell::kExitFatal);
+  }
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find(data::kSaveLoadFailed), std::string::npos) << out;
+  EXPECT_EQ(ReadFile(save_), "garbage");
+}
+
+}  // namespace
