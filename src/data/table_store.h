@@ -3,6 +3,8 @@
 // else touches it: OpenStore, Query, Get / Set / CommitRow / Next / AddRow, CloseQuery,
 // CloseStore.
 //
+// Rows committed reach the file together when the store closes (one transaction per open).
+//
 // Queries are records (a table and text conditions), never SQL built from names or ids: the
 // store turns them into prepared statements with bound values. The query texts the game's
 // tables were designed around ("Select * from Item where name='…'") are accepted too, for the

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "data/seal.h"
+#include "data/table_store.h"
 #include "platform/paths.h"
 
 namespace shell {
@@ -98,16 +100,9 @@ void ReadOptions() {
 bool WriteOptions() {
   const fs::path file = platform::ResolvePath(kOptionsFile);
   if (file.empty()) return false;
-  fs::path temporary = file;
-  temporary += ".tmp";
-  std::error_code ec;
-  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out << OptionsLine() << "\r\n";
-  out.close();
-  if (out) fs::rename(temporary, file, ec);
-  if (!out || ec) {
-    fs::remove(temporary, ec);
+  try {
+    data::ReplaceFile(file, OptionsLine() + "\r\n");
+  } catch (const data::StoreError&) {
     return false;
   }
   return true;

@@ -1,19 +1,7 @@
 // image_writer: little-endian BMP and TGA encoders; no library, so the bytes never depend on one.
 #include "image_writer.h"
 
-namespace {
-
-void PutU16(std::vector<uint8_t>& out, uint32_t value) {
-  out.push_back(static_cast<uint8_t>(value));
-  out.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void PutU32(std::vector<uint8_t>& out, uint32_t value) {
-  PutU16(out, value & 0xFFFF);
-  PutU16(out, value >> 16);
-}
-
-}  // namespace
+#include "byte_writer.h"
 
 Image MakeImage(int width, int height) {
   Image image;

@@ -1,20 +1,14 @@
 // wav_writer: a little-endian RIFF WAVE encoder; no library, so the bytes never depend on one.
 #include "wav_writer.h"
 
+#include "byte_writer.h"
+
 namespace {
 
-void PutU16(std::vector<uint8_t>& out, uint32_t value) {
-  out.push_back(static_cast<uint8_t>(value));
-  out.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void PutU32(std::vector<uint8_t>& out, uint32_t value) {
-  PutU16(out, value & 0xFFFF);
-  PutU16(out, value >> 16);
-}
 
 void PutTag(std::vector<uint8_t>& out, const char (&tag)[5]) {
-  out.insert(out.end(), tag, tag + 4);
+  // Byte by byte: GCC 12 warns falsely on a range insert from a string literal here.
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
 }
 
 }  // namespace

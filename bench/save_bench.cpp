@@ -1,0 +1,54 @@
+// Time to save and to load a hero (the budget is 50 ms for a save).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "data/save_file.h"
+#include "data/seal.h"
+#include "data/table_store.h"
+#include "shell/game_state.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A save of a hero with a full bag, in a fresh temporary folder.
+fs::path MakeSave() {
+  std::string pattern = (fs::temp_directory_path() / "xiaying-bench-XXXXXX").string();
+  fs::path dir = mkdtemp(pattern.data());
+  fs::path file = dir / "侠客.qxs";
+  data::CreateSaveDatabase(file, data::StorePassword());
+  data::OpenStore(data::ConnectionText(file.string()));
+  data::Query(data::StoreQuery{"Save1", {}});
+  data::AddRow();
+  data::Set("ID", data::StoreValue::Text("侠客"));
+  data::CommitRow();
+  data::CloseStore();
+  data::Seal(file);
+  shell::ResetGameState();
+  shell::Hero.ID = "侠客";
+  shell::Hero.Level = 30;
+  for (int slot = 1; slot <= 56; ++slot) {
+    shell::HeroItems[slot].Name = "物品" + std::to_string(slot);
+    shell::HeroItems[slot].Money = slot * 10;
+  }
+  data::WriteSave(file);  // creates the 120 item rows
+  return file;
+}
+
+void BM_SaveHero(benchmark::State& state) {
+  fs::path file = MakeSave();
+  for (auto _ : state) data::WriteSave(file);
+  fs::remove_all(file.parent_path());
+}
+BENCHMARK(BM_SaveHero)->Unit(benchmark::kMillisecond);
+
+void BM_LoadHero(benchmark::State& state) {
+  fs::path file = MakeSave();
+  for (auto _ : state) data::ReadSave(file, "侠客");
+  fs::remove_all(file.parent_path());
+}
+BENCHMARK(BM_LoadHero)->Unit(benchmark::kMillisecond);
+
+}  // namespace
