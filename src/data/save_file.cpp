@@ -155,6 +155,67 @@ void ReadSave(const fs::path& file, std::string_view heroId) {
   ReadSaveDatabase(plain.path, heroId, StorePassword());
 }
 
+SaveSummary ReadSaveSummary(const fs::path& file) {
+  TempCopy plain(WithoutSeal(ReadBytes(file)));
+  SaveSummary summary;
+  try {
+    OpenStore("Data Source=" + plain.path.string() +
+              ";Jet OLEDB:Database Password=" + StorePassword() + ";");
+    Query(StoreQuery{"Save1", {}});
+    if (AtEnd()) throw StoreError(file.string() + ": no hero in Save1");
+    summary.ID = Get("ID").AsText();
+    summary.ZhiYe = Get("ZhiYe").AsText();
+    summary.Level = Get("Level").AsInt();
+    summary.Date = Get("Date").AsText();
+    summary.M20 = Get("M20").AsText();
+    CloseStore();
+  } catch (const StoreError& e) {
+    CloseStore();
+    throw SaveError(e.what());
+  }
+  return summary;
+}
+
+void CreateSave(const fs::path& templateFile, const fs::path& file, const shell::PlayerRecord& hero,
+                const shell::ItemRecord& clothes) {
+  std::error_code ec;
+  if (fs::exists(file, ec)) throw SaveError(file.string() + ": a save of that name exists");
+  fs::path work = file;
+  work += ".creating";
+  try {
+    ReplaceFile(work, WithoutSeal(ReadBytes(templateFile)));
+    OpenStore(ConnectionText(work.string()));
+    Query(StoreQuery{"Save1", {}});
+    AddRow();
+    WriteHeroRow(hero);
+    Set("X", StoreValue::Number(hero.X));  // a new hero's start cell, not the view's
+    Set("Y", StoreValue::Number(hero.Y));
+    Set("Date", StoreValue::Text(""));
+    CommitRow();
+    CloseQuery();
+    Query(StoreQuery{"Save2", {}});
+    for (int slot = 1; slot <= shell::kHeroItemSlots; ++slot) {
+      AddRow();
+      Set("ID", StoreValue::Text(hero.ID));
+      WriteItemRow(slot, slot == 5 ? clothes : shell::ItemRecord{});
+      CommitRow();
+    }
+    CloseStore();
+    Seal(work);
+    // Never over a save that appeared meanwhile: link fails where rename would replace.
+    fs::create_hard_link(work, file, ec);
+    fs::remove(work);
+    if (ec) throw StoreError(file.string() + ": a save of that name exists");
+  } catch (const StoreError& e) {
+    CloseStore();
+    fs::remove(work, ec);
+    throw SaveError(e.what());
+  } catch (const SaveError&) {
+    fs::remove(work, ec);
+    throw;
+  }
+}
+
 void CreateSaveDatabase(const fs::path& file, const std::string& password) {
   std::string save1 = "CREATE TABLE Save1 (ID TEXT, ZhiYe TEXT";
   for (const HeroIntColumn& c : HeroIntColumns())

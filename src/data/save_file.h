@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/game_state.h"
+
 namespace data {
 
 // A save that cannot be read or written; the text says what and where, never the key.
@@ -38,6 +40,22 @@ void ReadSaveDatabase(const std::filesystem::path& plainFile, std::string_view h
 // a copy beside the file and renames it over the file only when all is written and sealed.
 // Throws SaveError; the file is then as it was.
 void WriteSave(const std::filesystem::path& file);
+
+// What the roster shows of a save: the first row of its Save1 table.
+struct SaveSummary {
+  std::string ID, ZhiYe, Date, M20;
+  int Level = 0;
+};
+
+// Reads the summary of a save file without changing it. Throws SaveError when the file is no
+// readable save.
+SaveSummary ReadSaveSummary(const std::filesystem::path& file);
+
+// Creates a new hero's save at `file` from the save template: one Save1 row with `hero`'s values
+// and 120 Save2 rows, slot 5 holding `clothes`. Built beside the file and renamed onto it only
+// when complete and sealed; an existing file is never replaced. Throws SaveError.
+void CreateSave(const std::filesystem::path& templateFile, const std::filesystem::path& file,
+                const shell::PlayerRecord& hero, const shell::ItemRecord& clothes);
 
 // Creates an empty save database (the tables Save1 and Save2, no rows), encrypted with
 // `password` ("" for none): the save template of the data folder. Throws SaveError.

@@ -6,9 +6,6 @@ namespace shell {
 // Not built yet: will show the menu panel with its roster, name box and buttons.
 void ShowMainMenu() {}
 
-// Not built yet: will read every save of the save folder into the roster lines.
-void ScanRoster() {}
-
 // Not built yet: will hide the menu panel with its roster and buttons.
 void HideMainMenu() {}
 

@@ -12,7 +12,4 @@ void HideMainMenu();
 // Shows the difficulty choice for the loaded hero.
 void ShowDifficultyPanel();
 
-// Lists the saved heroes of the save folder in the roster.
-void ScanRoster();
-
 }  // namespace shell

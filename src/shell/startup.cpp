@@ -12,6 +12,7 @@
 #include "shell/game_loop.h"
 #include "shell/game_state.h"
 #include "shell/menu.h"
+#include "shell/roster.h"
 #include "shell/timers.h"
 #include "shell/window_input.h"
 
