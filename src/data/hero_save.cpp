@@ -11,7 +11,8 @@
 #include "shell/backdrop.h"
 #include "shell/dialogs.h"
 #include "shell/game_state.h"
-#include "shell/menu.h"
+#include "shell/main_menu.h"
+#include "shell/world_entry.h"
 #include "shell/shutdown.h"
 
 namespace data {

@@ -20,6 +20,7 @@ enum class BoxKind { Message, Question, Input };
 
 struct OpenBox {
   BoxKind kind = BoxKind::Message;
+  std::string title;
   std::string text;
   char input[256] = {};
   bool answered = false;
@@ -34,7 +35,7 @@ bool gSelfAnswer = false;
 int gSerial = 0;
 
 // Every box is announced on standard output, one line, so demo runs can be followed and checked.
-void AnnounceBox(std::string_view text) {
+void AnnounceBox(std::string_view title, std::string_view text) {
   std::string line;
   for (char c : text) {
     if (c == '\r') continue;
@@ -43,13 +44,11 @@ void AnnounceBox(std::string_view text) {
     else
       line += c;
   }
-  std::printf("box: %s | %s\n", kBoxTitle, line.c_str());
+  std::printf("box: %s | %s\n", std::string(title).c_str(), line.c_str());
   std::fflush(stdout);
 }
 
-std::string BoxId(const OpenBox& box) {
-  return std::string(kBoxTitle) + "##box" + std::to_string(box.serial);
-}
+std::string BoxId(const OpenBox& box) { return box.title + "##box" + std::to_string(box.serial); }
 
 // A player's answer by key or button. In playback only `answer` lines answer a box; the
 // recorded clicks and keys that gave them replay for their looks alone.
@@ -60,14 +59,17 @@ void Answer(OpenBox& box, bool ok) {
   if (box.kind == BoxKind::Input && ok) box.answer.text = std::string(box.input);
 }
 
-BoxAnswer RunBox(BoxKind kind, std::string_view text, std::string_view initial) {
-  AnnounceBox(text);
+BoxAnswer RunBox(BoxKind kind, std::string_view text, std::string_view initial,
+                 std::string_view title = {}) {
+  std::string shownTitle = title.empty() ? std::string(kBoxTitle) : std::string(title);
+  AnnounceBox(shownTitle, text);
   BoxAnswer fallback{true,
                      kind == BoxKind::Input ? std::optional<std::string>(initial) : std::nullopt};
   if (!platform::VideoIsOpen() || gSelfAnswer) return fallback;
 
   OpenBox box;
   box.kind = kind;
+  box.title = shownTitle;
   box.text = std::string(text);
   std::strncpy(box.input, std::string(initial).c_str(), sizeof box.input - 1);
   box.serial = ++gSerial;
@@ -106,8 +108,8 @@ void RepaintAfterBox() {
 
 }  // namespace
 
-void ShowMessageBox(std::string_view text) {
-  RunBox(BoxKind::Message, text, {});
+void ShowMessageBox(std::string_view text, std::string_view title) {
+  RunBox(BoxKind::Message, text, {}, title);
   RepaintAfterBox();
 }
 

@@ -8,8 +8,8 @@
 
 namespace shell {
 
-// A box with OK.
-void ShowMessageBox(std::string_view text);
+// A box with OK, under the game's title or another.
+void ShowMessageBox(std::string_view text, std::string_view title = {});
 
 // A question with OK and Cancel; true for OK.
 bool AskOkCancel(std::string_view text);

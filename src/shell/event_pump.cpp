@@ -165,6 +165,11 @@ platform::InputEvent ToInput(const DemoEvent& e) {
 
 void ClickControl(const DemoEvent& e) {
   auto rect = FindControl(e.control);
+  if (!rect) {
+    // A panel shown since the last frame has not been drawn yet: draw it, then look again.
+    graphics::RepaintWindow();
+    rect = FindControl(e.control);
+  }
   if (!rect) FailDemoLine(e, "no control named '" + e.control + "' on screen");
   platform::InputEvent in;
   in.x = rect->x + rect->width / 2;

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/ui.h"
 #include "shell/dialogs.h"
+#include "shell/main_menu.h"
 
 namespace shell {
 
@@ -22,7 +23,7 @@ void DrawInterfacePass() {
   if (!platform::UiIsOpen()) return;
   gShownNow.clear();
   platform::BeginUiFrame(platform::TickCount());
-  // The panels of the menu and the world draw here as they are built.
+  DrawMainMenu();
   DrawOpenBox();
   platform::EndUiFrame();
   gShownLast.swap(gShownNow);
@@ -56,13 +57,23 @@ void RunUiActions() {
   while (!gActions.empty()) {
     UiAction action = std::move(gActions.front());
     gActions.pop_front();
-    // Panels add their handlers here as they are built; an action without one is dropped.
-    (void)action;
+    // Each panel runs the actions of its own controls.
+    RunMainMenuAction(action);
   }
 }
 
-std::map<std::string, bool> PanelVisibility() { return {}; }
+std::map<std::string, bool> PanelVisibility() {
+  std::map<std::string, bool> panels;
+  std::map<std::string, ControlText> labels;
+  AddMainMenuToDump(panels, labels);
+  return panels;
+}
 
-std::map<std::string, std::vector<std::string>> ControlTexts() { return {}; }
+std::map<std::string, ControlText> ControlTexts() {
+  std::map<std::string, bool> panels;
+  std::map<std::string, ControlText> labels;
+  AddMainMenuToDump(panels, labels);
+  return labels;
+}
 
 }  // namespace shell

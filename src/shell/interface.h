@@ -50,7 +50,13 @@ void RunUiActions();
 // Control name → visible, for every panel of the window.
 std::map<std::string, bool> PanelVisibility();
 
-// Control name → shown lines, for every label, text box and list of the panels.
-std::map<std::string, std::vector<std::string>> ControlTexts();
+// What a control shows: the text of a label or text box, or the lines of a list.
+struct ControlText {
+  bool isList = false;
+  std::vector<std::string> lines;
+};
+
+// Control name → what it shows, for every label, text box and list of the panels.
+std::map<std::string, ControlText> ControlTexts();
 
 }  // namespace shell

@@ -11,7 +11,7 @@
 #include "shell/event_pump.h"
 #include "shell/game_loop.h"
 #include "shell/game_state.h"
-#include "shell/menu.h"
+#include "shell/main_menu.h"
 #include "shell/roster.h"
 #include "shell/timers.h"
 #include "shell/window_input.h"
@@ -90,6 +90,7 @@ void ShowMenuScreen() {
 
   CurrentScreen = Screen::Menu;
   ShowMainMenu();
+  graphics::RepaintWindow();
   DoEvents();
 }
 

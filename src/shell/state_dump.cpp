@@ -159,8 +159,12 @@ std::string StateDumpJson() {
   dump["panels"] = ordered_json::object();
   for (const auto& [name, visible] : PanelVisibility()) dump["panels"][name] = visible;
   dump["labels"] = ordered_json::object();
-  for (const auto& [name, lines] : ControlTexts())
-    dump["labels"][name] = lines.size() == 1 ? ordered_json(lines[0]) : ordered_json(lines);
+  for (const auto& [name, shown] : ControlTexts()) {
+    if (shown.isList)
+      dump["labels"][name] = shown.lines;
+    else
+      dump["labels"][name] = shown.lines.empty() ? std::string() : shown.lines[0];
+  }
   dump["options"] = OptionsJson();
   return dump.dump(2);
 }

@@ -102,6 +102,50 @@ TEST(Program, ATapWithinOneMillisecondStillPassesAnOpeningPicture) {
   EXPECT_NE(run.output.find("box: 侠影江湖 | 确实要退出游戏吗？"), std::string::npos) << run.output;
 }
 
+TEST(Program, AHeroIsCreatedListedAndContinuedFromTheMenu) {
+  fs::path world = testing_support::CopyOfTestWorld();
+  fs::path dir = testing_support::MakeTempDir();
+  std::string line = "侠客      战士 等级：1   普通";  // a new hero has no save date yet
+  RunResult run = PlayDemo(world,
+                           "300 keydown Return\n300 keyup Return\n"
+                           "900 keydown Return\n900 keyup Return\n"
+                           "1300 click ID\n"
+                           "1310 text 侠客\n"
+                           "1320 choose Cb 战士\n"
+                           "1330 click Command1\n"
+                           "1400 dump " +
+                               (dir / "listed.json").string() +
+                               "\n"
+                               "1410 screenshot " +
+                               (dir / "listed.png").string() +
+                               "\n"
+                               "1500 choose IdList " +
+                               line +
+                               "\n"
+                               "1510 click Command2\n"
+                               "1600 dump " +
+                               (dir / "loaded.json").string() +
+                               "\n"
+                               "1700 end\n",
+                           dir);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  auto listed = nlohmann::json::parse(ReadFile(dir / "listed.json"));
+  EXPECT_EQ(listed["labels"]["IdList"], nlohmann::json::array({line}));
+  EXPECT_EQ(listed["labels"]["HelpText"].get<std::string>().substr(0, 12), "　　战士");
+  auto loaded = nlohmann::json::parse(ReadFile(dir / "loaded.json"));
+  const auto& hero = loaded["hero"];
+  EXPECT_EQ(hero["ID"], "侠客");
+  EXPECT_EQ(hero["ZhiYe"], "战士");
+  EXPECT_EQ(hero["HP"], 30);
+  EXPECT_EQ(hero["DcMax"], 3);
+  EXPECT_EQ(hero["Heavy"], 35);
+  EXPECT_EQ(hero["Money"], 50);
+  EXPECT_EQ(hero["M20"], "普通");
+  EXPECT_EQ(loaded["panels"]["MainMeun"], false);
+  EXPECT_EQ(loaded["items"][0]["Name"], "布衣");
+  EXPECT_FALSE(fs::exists(world / "Save"));  // the demo played on a copy of the world
+}
+
 TEST(Program, AMalformedDemoLineIsNamed) {
   fs::path dir = testing_support::MakeTempDir();
   RunResult run =

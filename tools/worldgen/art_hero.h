@@ -1,4 +1,4 @@
-// art_hero: the hero's paper-doll layers; this first cut draws the head sheet.
+// art_hero: the hero's paper-doll layers: the head sheet, the body sheets and the clothes' icon.
 #pragma once
 #include <vector>
 
@@ -28,3 +28,15 @@ struct FrameSheet {
 // and sinking with the action) and their offsets on top of a body whose shoulders are 48
 // pixels above the feet.
 FrameSheet DrawHeroHeads();
+
+// The looks of the body sheets drawn so far: sheet 0 is the hero without armour, sheet 1 wears
+// the plain cloth robe "布衣" (its Pic2).
+enum class BodyLook { Bare, ClothRobe };
+
+// Draws the 280 body frames of a look (legs, torso and arms, stepping, swinging and falling in
+// time with the head sheet: the shoulders sit where each head frame expects them) and their
+// offsets on the hero's cell.
+FrameSheet DrawHeroBodies(BodyLook look);
+
+// The item icon of the cloth robe: a folded robe, 30 x 30 on black.
+Image DrawClothRobeIcon();

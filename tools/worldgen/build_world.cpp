@@ -5,6 +5,7 @@
 
 #include "art_hero.h"
 #include "art_interface.h"
+#include "help_page.h"
 #include "image_writer.h"
 #include "offsets.h"
 #include "pack_writer.h"
@@ -28,7 +29,8 @@ void AddPack(const std::string& base, const std::vector<Image>& pictures,
 const std::vector<WorldTopic> AllWorldTopics = {
     WorldTopic::GamePack,       WorldTopic::HeroHeads,     WorldTopic::NpcOffsets,
     WorldTopic::MonsterOffsets, WorldTopic::DamageNumbers, WorldTopic::MagicPictures,
-    WorldTopic::ItemIcons,      WorldTopic::ClickSounds,
+    WorldTopic::ItemIcons,      WorldTopic::ClickSounds,   WorldTopic::HeroBodies,
+    WorldTopic::HelpPage,
 };
 
 void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputFile>& files) {
@@ -42,6 +44,17 @@ void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputF
       files.push_back(OutputFile{"date/Rpg/Head.zb", MakeOffsetFile(heads.Offsets)});
       break;
     }
+    case WorldTopic::HeroBodies:
+      for (BodyLook look : {BodyLook::Bare, BodyLook::ClothRobe}) {
+        const std::string base = "date/Rpg/" + std::to_string(static_cast<int>(look));
+        FrameSheet bodies = DrawHeroBodies(look);
+        AddPack(base, bodies.Pictures, files);
+        files.push_back(OutputFile{base + ".zb", MakeOffsetFile(bodies.Offsets)});
+      }
+      break;
+    case WorldTopic::HelpPage:
+      files.push_back(OutputFile{"Help/help.htm", MakeHelpPage()});
+      break;
     case WorldTopic::NpcOffsets: {
       const FrameOffset anchor = StandOnCell(NpcFrameWidth, NpcFrameHeight);
       for (int n = 1; n <= NpcSheetCount; ++n)
@@ -70,6 +83,7 @@ void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputF
       for (int n = 1; n <= GoldPileCount; ++n)
         files.push_back(OutputFile{"date/Item/" + std::to_string(n) + ".bmp",
                                    EncodeBmp(DrawGoldPile(n, inputs.Seed))});
+      files.push_back(OutputFile{"date/Item/32.bmp", EncodeBmp(DrawClothRobeIcon())});
       break;
     case WorldTopic::ClickSounds:
       for (int n = 1; n <= 2; ++n)

@@ -12,12 +12,14 @@
 enum class WorldTopic {
   GamePack,        // date/Game.Mxx/.dat: story, opening, menu and HUD pictures
   HeroHeads,       // date/Rpg/Head.Mxx/.dat/.zb
+  HeroBodies,      // date/Rpg/0 and date/Rpg/1 (.Mxx/.dat/.zb): bare and in the cloth robe
   NpcOffsets,      // date/NPC/<n>.zb
   MonsterOffsets,  // date/Mon/<n>.zb
   DamageNumbers,   // date/Number/<n>.bmp
   MagicPictures,   // date/Mgc/Tz.tga, Sp.bmp
   ItemIcons,       // date/Item/<n>.bmp
   ClickSounds,     // Sound/按键1.wav, Sound/按键2.wav
+  HelpPage,        // Help/help.htm
 };
 
 // Every topic, in build order.
@@ -34,6 +36,9 @@ void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputF
 
 // Builds every topic.
 std::vector<OutputFile> BuildWorld(const WorldInputs& inputs);
+
+// The game tables and the save template are not among these files: they are database files
+// written by WriteGameTables (table_files.h) straight into the data folder.
 
 // Writes the files under outDir, replacing only those files. Returns "" on success, else a
 // message naming the file that failed (files before it are already written).

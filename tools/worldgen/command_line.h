@@ -8,7 +8,7 @@
 // What one run of worldgen does. Defaults build the checkout's content into <checkout>/game.
 struct WorldgenOptions {
   std::filesystem::path OutDir;
-  std::filesystem::path ContentDir;  // read by later world-content topics; unused so far
+  std::filesystem::path ContentDir;  // the designers' sources (tables/*.csv)
   uint64_t Seed = 1;
   bool ShowHelp = false;
 };

@@ -51,4 +51,6 @@ kbd { border: 1px solid #8a7050; border-radius: 3px; padding: 0 0.3em; backgroun
 
 }  // namespace
 
-std::vector<uint8_t> MakeHelpPage() { return std::vector<uint8_t>(HelpPage.begin(), HelpPage.end()); }
+std::vector<uint8_t> MakeHelpPage() {
+  return std::vector<uint8_t>(HelpPage.begin(), HelpPage.end());
+}

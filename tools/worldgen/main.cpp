@@ -8,6 +8,7 @@
 #include "art_canvas.h"
 #include "build_world.h"
 #include "command_line.h"
+#include "table_files.h"
 
 int main(int argc, char** argv) {
   WorldgenOptions options;
@@ -26,14 +27,16 @@ int main(int argc, char** argv) {
   try {
     const std::vector<OutputFile> files = BuildWorld(WorldInputs{options.ContentDir, options.Seed});
     error = WriteWorld(files, options.OutDir);
+    if (error.empty()) error = WriteGameTables(options.ContentDir, options.OutDir);
     if (!error.empty()) {
       std::fprintf(stderr, "worldgen: %s\n", error.c_str());
       status = 1;
     } else {
       const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
           std::chrono::steady_clock::now() - start);
-      std::printf("worldgen: wrote %zu files into %s in %lld ms (seed %llu)\n", files.size(),
-                  options.OutDir.string().c_str(), static_cast<long long>(elapsed.count()),
+      std::printf("worldgen: wrote %zu files and 4 tables into %s in %lld ms (seed %llu)\n",
+                  files.size(), options.OutDir.string().c_str(),
+                  static_cast<long long>(elapsed.count()),
                   static_cast<unsigned long long>(options.Seed));
     }
   } catch (const std::exception& failure) {

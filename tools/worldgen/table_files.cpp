@@ -16,24 +16,23 @@ namespace fs = std::filesystem;
 namespace {
 
 const TableColumn ItemColumns[] = {
-    {"Name", true},  {"Type", false},   {"Type2", true},  {"Pic1", false},    {"Pic2", false},
-    {"Hp", false},   {"Mp", false},     {"Dc", false},    {"DcMax", false},   {"DcSpeed", false},
-    {"Mc", false},   {"McMax", false},  {"Df", false},    {"DfMax", false},   {"Mf", false},
-    {"MfMax", false}, {"Nb", false},    {"XiHP", false},  {"MaBi", false},    {"zd", false},
-    {"Luck", false}, {"Acc", false},    {"Weight", false}, {"Money", false},  {"NdDc", false},
+    {"Name", true},     {"Type", false},  {"Type2", true},   {"Pic1", false},  {"Pic2", false},
+    {"Hp", false},      {"Mp", false},    {"Dc", false},     {"DcMax", false}, {"DcSpeed", false},
+    {"Mc", false},      {"McMax", false}, {"Df", false},     {"DfMax", false}, {"Mf", false},
+    {"MfMax", false},   {"Nb", false},    {"XiHP", false},   {"MaBi", false},  {"zd", false},
+    {"Luck", false},    {"Acc", false},   {"Weight", false}, {"Money", false}, {"NdDc", false},
     {"NdLevel", false}, {"NdMc", false},
 };
 
 const TableColumn NpcColumns[] = {{"NpcCode", true}, {"map", true}, {"Inf", true}};
 
 const TableColumn MonsterColumns[] = {
-    {"MonName", true},    {"Pic", false},     {"Wav", true},      {"Hp", false},
-    {"Dc", false},        {"DcMax", false},   {"Df", false},      {"DfMax", false},
-    {"mf", false},        {"MfMax", false},   {"Nb", false},      {"Ex", false},
-    {"Eye", false},       {"Type", false},    {"ActType", false}, {"XiHP", false},
-    {"MaBi", false},      {"zd", false},      {"DcSpeed", false}, {"StepSpeed", false},
-    {"DcSleep", false},   {"R", false},       {"G", false},       {"B", false},
-    {"A", false},         {"Event", false},   {"Items", true},
+    {"MonName", true},  {"Pic", false},  {"Wav", true},    {"Hp", false},      {"Dc", false},
+    {"DcMax", false},   {"Df", false},   {"DfMax", false}, {"mf", false},      {"MfMax", false},
+    {"Nb", false},      {"Ex", false},   {"Eye", false},   {"Type", false},    {"ActType", false},
+    {"XiHP", false},    {"MaBi", false}, {"zd", false},    {"DcSpeed", false}, {"StepSpeed", false},
+    {"DcSleep", false}, {"R", false},    {"G", false},     {"B", false},       {"A", false},
+    {"Event", false},   {"Items", true},
 };
 
 constexpr const char* MonsterLevelColumn = "Level";
@@ -72,7 +71,8 @@ void RequireUnique(const CsvTable& source, const std::vector<std::string>& keyCo
   std::set<std::vector<std::string>> seen;
   for (const CsvRow& row : source.Rows) {
     std::vector<std::string> key;
-    for (const std::string& column : keyColumns) key.push_back(row.Fields[FindColumn(source, column)]);
+    for (const std::string& column : keyColumns)
+      key.push_back(row.Fields[FindColumn(source, column)]);
     if (!seen.insert(key).second) Fail(source, row.Line, "a second row for " + key[0]);
   }
 }
@@ -99,8 +99,8 @@ void CheckDrops(const CsvTable& source, const CsvRow& row, size_t column,
     if (slash == std::string_view::npos || entry.find('/', slash + 1) != std::string_view::npos)
       fail("'" + std::string(entry) + "' is not chance/name");
     const std::string_view chance = entry.substr(0, slash), name = entry.substr(slash + 1);
-    if (chance.empty() || !std::all_of(chance.begin(), chance.end(),
-                                       [](char c) { return c >= '0' && c <= '9'; }))
+    if (chance.empty() ||
+        !std::all_of(chance.begin(), chance.end(), [](char c) { return c >= '0' && c <= '9'; }))
       fail("'" + std::string(entry) + "' has no whole-number chance");
     if (!IsGoldAmount(name) &&
         std::find(itemNames.begin(), itemNames.end(), name) == itemNames.end())
@@ -218,7 +218,8 @@ std::string WriteGameTables(const fs::path& contentDir, const fs::path& outDir) 
     CheckMonsterSource(monsters, itemNames);
 
     TableRows itemRows{"Item", ItemColumns, {}};
-    for (const CsvRow& row : items.Rows) itemRows.Rows.push_back(ConvertRow(items, row, ItemColumns));
+    for (const CsvRow& row : items.Rows)
+      itemRows.Rows.push_back(ConvertRow(items, row, ItemColumns));
     TableRows npcRows{"NPC", NpcColumns, {}};
     for (const CsvRow& row : npcs.Rows) npcRows.Rows.push_back(ConvertRow(npcs, row, NpcColumns));
     std::vector<TableRows> monsterTables;

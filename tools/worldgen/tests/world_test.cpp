@@ -40,7 +40,10 @@ const std::vector<OutputFile>& GetSeedOneWorld() {
 std::vector<std::string> ListExpectedFiles() {
   std::vector<std::string> paths = {"date/Game.Mxx",     "date/Game.dat",    "date/Rpg/Head.Mxx",
                                     "date/Rpg/Head.dat", "date/Rpg/Head.zb", "date/Mgc/Tz.tga",
-                                    "date/Mgc/Sp.bmp",   "Sound/按键1.wav",  "Sound/按键2.wav"};
+                                    "date/Mgc/Sp.bmp",   "Sound/按键1.wav",  "Sound/按键2.wav",
+                                    "date/Item/32.bmp",  "Help/help.htm"};
+  for (const char* body : {"date/Rpg/0", "date/Rpg/1"})
+    for (const char* ending : {".Mxx", ".dat", ".zb"}) paths.push_back(std::string(body) + ending);
   for (int n = 1; n <= 53; ++n) paths.push_back("date/NPC/" + std::to_string(n) + ".zb");
   for (int n = 1; n <= 119; ++n) paths.push_back("date/Mon/" + std::to_string(n) + ".zb");
   for (int n = 0; n <= 10; ++n) paths.push_back("date/Number/" + std::to_string(n) + ".bmp");
@@ -88,6 +91,11 @@ TEST(World, SheetsHaveTheFrameCountsTheGameIndexes) {
   EXPECT_EQ(FindFile("date/Game.Mxx").Bytes.size(), 16u * 11);
   EXPECT_EQ(FindFile("date/Rpg/Head.Mxx").Bytes.size(), 281u * 11);
   EXPECT_EQ(CountLines(FindFile("date/Rpg/Head.zb").Bytes), 280u);
+  for (const std::string body : {"date/Rpg/0", "date/Rpg/1"}) {
+    EXPECT_EQ(FindFile(body + ".Mxx").Bytes.size(), 281u * 11) << body;
+    EXPECT_EQ(CountLines(FindFile(body + ".zb").Bytes), 280u) << body;
+  }
+  EXPECT_GT(ReadEntrySize("date/Rpg/1", 1).second, 40);  // a whole standing body
   EXPECT_EQ(CountLines(FindFile("date/NPC/53.zb").Bytes), 12u);
   EXPECT_EQ(CountLines(FindFile("date/Mon/119.zb").Bytes), 208u);
   const std::vector<uint8_t>& npc = FindFile("date/NPC/1.zb").Bytes;
