@@ -119,7 +119,7 @@ void DeliverInput(const platform::InputEvent& in) {
   if (in.kind != InputKind::MouseMove) {
     // The interface sees each press and release in a frame of its own, so a click is never lost.
     graphics::RepaintWindow();
-    RunUiActions();
+    if (RunUiActions()) graphics::RepaintWindow();
   }
   if (BoxIsOpen()) {
     if (in.kind == InputKind::KeyDown) OfferKeyToBox(in.key);
@@ -199,7 +199,7 @@ void DeliverDemoEvent(const DemoEvent& e) {
       ++gHandled;
       RequestChoice(e.control, e.text);
       graphics::RepaintWindow();
-      RunUiActions();
+      if (RunUiActions()) graphics::RepaintWindow();
       break;
     case DemoEventKind::AnswerOk:
       gPendingAnswers.push_back(BoxAnswer{true, std::nullopt});

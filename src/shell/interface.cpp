@@ -53,13 +53,15 @@ std::optional<std::string> TakeRequestedChoice(std::string_view control) {
 
 void QueueUiAction(UiAction action) { gActions.push_back(std::move(action)); }
 
-void RunUiActions() {
+bool RunUiActions() {
+  bool ran = !gActions.empty();
   while (!gActions.empty()) {
     UiAction action = std::move(gActions.front());
     gActions.pop_front();
     // Each panel runs the actions of its own controls.
     RunMainMenuAction(action);
   }
+  return ran;
 }
 
 std::map<std::string, bool> PanelVisibility() {

@@ -42,8 +42,9 @@ struct UiAction {
 
 void QueueUiAction(UiAction action);
 
-// Runs the queued actions in order (the event pump calls this after each interface frame).
-void RunUiActions();
+// Runs the queued actions in order (the event pump calls this after each interface frame);
+// returns whether any ran, so the window can be shown again with their effect.
+bool RunUiActions();
 
 // ---- what the dump shows -------------------------------------------------------------------
 
