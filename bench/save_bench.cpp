@@ -7,7 +7,10 @@
 #include "data/save_file.h"
 #include "data/seal.h"
 #include "data/table_store.h"
+#include "platform/gbk.h"
+#include "platform/paths.h"
 #include "shell/game_state.h"
+#include "shell/roster.h"
 
 namespace {
 
@@ -50,5 +53,31 @@ void BM_LoadHero(benchmark::State& state) {
   fs::remove_all(file.parent_path());
 }
 BENCHMARK(BM_LoadHero)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Listing a save folder of 50 heroes in the roster.
+void BM_ScanRoster50(benchmark::State& state) {
+  std::string pattern = (fs::temp_directory_path() / "xiaying-bench-XXXXXX").string();
+  fs::path dir = mkdtemp(pattern.data());
+  fs::create_directories(dir / "date");
+  fs::create_directories(dir / "Save");
+  data::CreateSaveDatabase(dir / "date/Sk.dat", data::StorePassword());
+  platform::SetAppDir(dir);
+  shell::ItemRecord clothes;
+  clothes.Name = "布衣";
+  for (int i = 0; i < 50; ++i) {
+    std::string name = std::string("侠").append(std::to_string(i));
+    if (platform::GbkLength(name) % 2 != 0) name += "a";  // hero names have an even GBK length
+    data::CreateSave(dir / "date/Sk.dat", dir / "Save" / (name + ".qxs"),
+                     shell::NewHeroRecord(name, "战士", false), clothes);
+  }
+  for (auto _ : state) shell::ScanRoster();
+  state.counters["heroes"] = static_cast<double>(shell::Roster.size());
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_ScanRoster50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
