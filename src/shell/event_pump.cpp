@@ -117,7 +117,10 @@ void DeliverInput(const platform::InputEvent& in) {
   if (gSource == InputSource::Recording) Record(in);
   platform::FeedUiEvent(in);
   if (in.kind != InputKind::MouseMove) {
-    // The interface sees each press and release in a frame of its own, so a click is never lost.
+    // The interface sees each press and release in a frame of its own, so a click is never lost;
+    // a second frame shows what the first opened (a drop-down's list is measured in its first
+    // frame and drawn in the next).
+    graphics::RepaintWindow();
     graphics::RepaintWindow();
     if (RunUiActions()) graphics::RepaintWindow();
   }
