@@ -3,6 +3,8 @@
 
 namespace magic {
 
+int LockedTarget = 0;
+
 // Not built yet: will end every transformation and cancel the defence skill's slot.
 void TakeOutTemporaryEffects() {}
 

@@ -3,6 +3,8 @@
 
 namespace magic {
 
+extern int LockedTarget;  // the monster spells keep aiming at while magic lock is on; 0 none
+
 // Before a save: ends transformations, then takes the defence skill's bonus off the hero, so
 // only his own values are written.
 void TakeOutTemporaryEffects();

@@ -7,6 +7,7 @@
 #include "platform/ui.h"
 #include "shell/dialogs.h"
 #include "shell/main_menu.h"
+#include "shell/system_menu.h"
 
 namespace shell {
 
@@ -24,6 +25,7 @@ void DrawInterfacePass() {
   gShownNow.clear();
   platform::BeginUiFrame(platform::TickCount());
   DrawMainMenu();
+  DrawSystemMenu();
   DrawOpenBox();
   platform::EndUiFrame();
   gShownLast.swap(gShownNow);
@@ -59,7 +61,7 @@ bool RunUiActions() {
     UiAction action = std::move(gActions.front());
     gActions.pop_front();
     // Each panel runs the actions of its own controls.
-    RunMainMenuAction(action);
+    if (!RunMainMenuAction(action)) RunSystemMenuAction(action);
   }
   return ran;
 }
@@ -68,6 +70,7 @@ std::map<std::string, bool> PanelVisibility() {
   std::map<std::string, bool> panels;
   std::map<std::string, ControlText> labels;
   AddMainMenuToDump(panels, labels);
+  AddSystemMenuToDump(panels, labels);
   return panels;
 }
 
@@ -75,6 +78,7 @@ std::map<std::string, ControlText> ControlTexts() {
   std::map<std::string, bool> panels;
   std::map<std::string, ControlText> labels;
   AddMainMenuToDump(panels, labels);
+  AddSystemMenuToDump(panels, labels);
   return labels;
 }
 

@@ -1,4 +1,6 @@
 // The help page opens through xdg-open with its path as one argument, no shell.
+#include "shell/help_page.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -7,7 +9,6 @@
 #include <thread>
 
 #include "platform/paths.h"
-#include "shell/help_page.h"
 #include "support/test_support.h"
 
 namespace {
