@@ -1,6 +1,8 @@
 // The interface pass and the registry of named controls.
 #include "shell/interface.h"
 
+#include <imgui.h>
+
 #include <deque>
 
 #include "platform/clock.h"
@@ -35,6 +37,13 @@ void NoteControl(std::string_view name, const ControlRect& rect) {
   gShownNow.insert_or_assign(std::string(name), rect);
 }
 
+void NoteLastDrawnControl(const char* name) {
+  ImVec2 min = ImGui::GetItemRectMin();
+  ImVec2 size = ImGui::GetItemRectSize();
+  NoteControl(name, {static_cast<int>(min.x), static_cast<int>(min.y), static_cast<int>(size.x),
+                     static_cast<int>(size.y)});
+}
+
 std::optional<ControlRect> FindControl(std::string_view name) {
   auto found = gShownLast.find(name);
   if (found == gShownLast.end()) return std::nullopt;
@@ -66,19 +75,28 @@ bool RunUiActions() {
   return ran;
 }
 
+namespace {
+
+// Every panel's visibility and every control's text, as the panels report them.
+void CollectPanels(std::map<std::string, bool>& panels,
+                   std::map<std::string, ControlText>& labels) {
+  AddMainMenuToDump(panels, labels);
+  AddSystemMenuToDump(panels, labels);
+}
+
+}  // namespace
+
 std::map<std::string, bool> PanelVisibility() {
   std::map<std::string, bool> panels;
   std::map<std::string, ControlText> labels;
-  AddMainMenuToDump(panels, labels);
-  AddSystemMenuToDump(panels, labels);
+  CollectPanels(panels, labels);
   return panels;
 }
 
 std::map<std::string, ControlText> ControlTexts() {
   std::map<std::string, bool> panels;
   std::map<std::string, ControlText> labels;
-  AddMainMenuToDump(panels, labels);
-  AddSystemMenuToDump(panels, labels);
+  CollectPanels(panels, labels);
   return labels;
 }
 

@@ -22,6 +22,9 @@ struct ControlRect {
 // Called while drawing: the control `name` is shown at this rectangle in this frame.
 void NoteControl(std::string_view name, const ControlRect& rect);
 
+// Called while drawing, right after an ImGui item: that item is the control `name`.
+void NoteLastDrawnControl(const char* name);
+
 // Where the control was shown in the last frame; nothing when it was not shown.
 std::optional<ControlRect> FindControl(std::string_view name);
 
@@ -50,6 +53,7 @@ bool RunUiActions();
 
 // Control name → visible, for every panel of the window.
 std::map<std::string, bool> PanelVisibility();
+
 
 // What a control shows: the text of a label or text box, or the lines of a list.
 struct ControlText {

@@ -22,14 +22,6 @@ constexpr const char* kClick = "Sound\\按键1.wav";
 constexpr const char* kClasses[] = {"战士", "道士", "法师"};
 constexpr float kPanelX = 186, kPanelY = 40, kPanelW = 350, kPanelH = 360;
 
-// Notes the last drawn item as a named control, for demos and the dump.
-void NoteLastItem(const char* name) {
-  ImVec2 min = ImGui::GetItemRectMin();
-  ImVec2 size = ImGui::GetItemRectSize();
-  NoteControl(name, {static_cast<int>(min.x), static_cast<int>(min.y), static_cast<int>(size.x),
-                     static_cast<int>(size.y)});
-}
-
 // Moving over these controls hides the class description, as does pressing on the list.
 void HideHelpWhenHovered() {
   if (ImGui::IsItemHovered()) MainMeun.helpVisible = false;
@@ -59,7 +51,7 @@ void DrawRoster() {
     }
     ImGui::EndListBox();
   }
-  NoteLastItem("IdList");
+  NoteLastDrawnControl("IdList");
   HideHelpWhenHovered();
   if (ImGui::IsItemHovered() && ImGui::IsMouseClicked(ImGuiMouseButton_Left))
     MainMeun.helpVisible = false;
@@ -74,7 +66,7 @@ void DrawNewHero() {
   if (ImGui::InputText("##ID", name, sizeof name, ImGuiInputTextFlags_CallbackEdit,
                        LimitToFourCharacters))
     MainMeun.name = name;
-  NoteLastItem("ID");
+  NoteLastDrawnControl("ID");
   HideHelpWhenHovered();
 
   ImGui::SameLine();
@@ -86,17 +78,17 @@ void DrawNewHero() {
       if (ImGui::Selectable(zhiYe, MainMeun.zhiYe == zhiYe)) QueueUiAction({"Cb", zhiYe});
     ImGui::EndCombo();
   }
-  NoteLastItem("Cb");
+  NoteLastDrawnControl("Cb");
   if (chosen) QueueUiAction({"Cb", *chosen});
 
   ImGui::SameLine();
   ImGui::Checkbox("专家模式", &MainMeun.expert);
-  NoteLastItem("Lzj");
+  NoteLastDrawnControl("Lzj");
 }
 
 void DrawButton(const char* name, const char* caption, float width) {
   if (ImGui::Button(caption, ImVec2(width, 24))) QueueUiAction({name, ""});
-  NoteLastItem(name);
+  NoteLastDrawnControl(name);
 }
 
 void OnCreate() {
@@ -178,7 +170,7 @@ void DrawMainMenu() {
       ImGui::PushTextWrapPos(kPanelW - 12);
       ImGui::TextUnformatted(MainMeun.helpText.c_str());
       ImGui::PopTextWrapPos();
-      NoteLastItem("HelpText");
+      NoteLastDrawnControl("HelpText");
       HideHelpWhenHovered();
     }
   }

@@ -31,13 +31,6 @@ void ClickIfSoundOn(const char* file) {
   if (Options.SoundOn) audio::PlayClick(file);
 }
 
-void NoteLastItem(const char* name) {
-  ImVec2 min = ImGui::GetItemRectMin();
-  ImVec2 size = ImGui::GetItemRectSize();
-  NoteControl(name, {static_cast<int>(min.x), static_cast<int>(min.y), static_cast<int>(size.x),
-                     static_cast<int>(size.y)});
-}
-
 void CloseMenuAndResume() {
   Psys1.visible = false;
   Resume();
@@ -83,12 +76,12 @@ void DrawSystemMenu() {
       bool on = Options.*OptionItems[i].Flag;
       if (ImGui::Checkbox(OptionItems[i].Caption, &on))
         QueueUiAction({OptionItems[i].Control, on ? "1" : "0"});
-      NoteLastItem(OptionItems[i].Control);
+      NoteLastDrawnControl(OptionItems[i].Control);
     }
     ImGui::Separator();
     for (const Command& c : kCommands) {
       if (ImGui::Selectable(c.caption)) QueueUiAction({c.control, ""});
-      NoteLastItem(c.control);
+      NoteLastDrawnControl(c.control);
     }
   }
   ImGui::End();

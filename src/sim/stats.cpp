@@ -24,10 +24,21 @@ int SkillLevel(int skill) {
   return !m.empty() && m.back() >= '0' && m.back() <= '9' ? m.back() - '0' : 0;
 }
 
-// Colours a tree line once the skill before it reaches level 2; lines never turn grey here.
-void ColourAtLevelTwo(int skill, int& line, int colour) {
-  if (SkillLevel(skill) >= 2) line = colour;
-}
+// The skill tree's link lines: each turns its colour once the skill before it reaches level 2.
+struct TreeLine {
+  int skill;
+  int HeroPanelRecord::*line;
+  int colour;
+};
+
+constexpr TreeLine kTreeLines[] = {
+    {1, &HeroPanelRecord::Line11, kRed},   {1, &HeroPanelRecord::Line21, kGreen},
+    {2, &HeroPanelRecord::Line12, kRed},   {3, &HeroPanelRecord::Line13, kRed},
+    {6, &HeroPanelRecord::Line22, kGreen}, {7, &HeroPanelRecord::Line23, kGreen},
+    {8, &HeroPanelRecord::Line24, kGreen}, {9, &HeroPanelRecord::Line25, kGreen},
+    {11, &HeroPanelRecord::Line31, kBlue}, {12, &HeroPanelRecord::Line32, kBlue},
+    {13, &HeroPanelRecord::Line33, kBlue}, {14, &HeroPanelRecord::Line34, kBlue},
+};
 
 }  // namespace
 
@@ -76,18 +87,9 @@ void RefreshHeroPanel() {
     if (SkillLevel(i) != 0) p.McI[i] = "\\date\\mgc\\ico\\" + std::to_string(i) + ".bmp";
     p.Lsp[i] = shell::FirstChars(h.M[i], 2);
   }
-  ColourAtLevelTwo(1, p.Line11, kRed);
-  ColourAtLevelTwo(1, p.Line21, kGreen);
-  ColourAtLevelTwo(2, p.Line12, kRed);
-  ColourAtLevelTwo(3, p.Line13, kRed);
-  ColourAtLevelTwo(6, p.Line22, kGreen);
-  ColourAtLevelTwo(7, p.Line23, kGreen);
-  ColourAtLevelTwo(8, p.Line24, kGreen);
-  ColourAtLevelTwo(9, p.Line25, kGreen);
-  ColourAtLevelTwo(11, p.Line31, kBlue);
-  ColourAtLevelTwo(12, p.Line32, kBlue);
-  ColourAtLevelTwo(13, p.Line33, kBlue);
-  ColourAtLevelTwo(14, p.Line34, kBlue);
+  // Lines are never set back to grey here.
+  for (const TreeLine& t : kTreeLines)
+    if (SkillLevel(t.skill) >= 2) p.*t.line = t.colour;
 }
 
 void RefreshItemIcons() {
