@@ -1,6 +1,6 @@
 // Window, renderer, textures and the drawing operations of the game, over SDL_Renderer.
 //
-// The game draws its scene into `BackBuffer` (722 × 450, the spec's GameScreen). Presenting
+// The game draws its scene into `BackBuffer` (722 × 450, the GameScreen of the window). Presenting
 // copies the scene into the window canvas (722 × 448, what the player sees and what
 // screenshots hold), lets the interface pass draw panels and boxes over it, and shows the
 // canvas in the window — 1:1 in the windowed program, at (39, 76) of a scaled 800 × 600

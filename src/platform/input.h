@@ -108,7 +108,7 @@ std::optional<Key> KeyFromName(std::string_view name);
 // Applies an event to the key and mouse state below.
 void ApplyInputEvent(const InputEvent& event);
 
-// State read by the game (the spec's GetKeyState): held keys and buttons, last mouse position.
+// State the game polls: held keys and buttons, last mouse position.
 bool IsKeyDown(Key key);
 bool IsMouseDown(MouseButton button);
 int MouseX();
