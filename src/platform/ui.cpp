@@ -162,6 +162,11 @@ void EndUiFrame() {
   ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
 }
 
+void UiPicture(Texture* texture, float width, float height) {
+  if (!texture) return;
+  ImGui::Image(static_cast<ImTextureID>(texture->sdl), ImVec2(width, height));
+}
+
 bool UiWantsMouse() { return gOpen && ImGui::GetIO().WantCaptureMouse; }
 bool UiWantsKeyboard() { return gOpen && ImGui::GetIO().WantCaptureKeyboard; }
 

@@ -24,6 +24,11 @@ void BeginUiFrame(int64_t nowMs);
 // FinishWindowComposition).
 void EndUiFrame();
 
+struct Texture;
+
+// Draws a picture as an interface item of the given size (a panel's own picture).
+void UiPicture(Texture* texture, float width, float height);
+
 // Whether the last frame's interface wants the mouse or keyboard for itself (a panel under the
 // cursor, a focused text box), so the game must not act on that input.
 bool UiWantsMouse();

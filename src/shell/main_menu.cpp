@@ -7,6 +7,8 @@
 
 #include "audio/sound.h"
 #include "data/hero_save.h"
+#include "graphics/device.h"
+#include "platform/ui.h"
 #include "shell/dialogs.h"
 #include "shell/roster.h"
 #include "shell/window_input.h"
@@ -20,7 +22,7 @@ namespace {
 
 constexpr const char* kClick = "Sound\\按键1.wav";
 constexpr const char* kClasses[] = {"战士", "道士", "法师"};
-constexpr float kPanelX = 186, kPanelY = 40, kPanelW = 350, kPanelH = 360;
+constexpr float kPanelX = 186, kPanelY = 20, kPanelW = 350, kPanelH = 400;
 
 // Moving over these controls hides the class description, as does pressing on the list.
 void HideHelpWhenHovered() {
@@ -151,6 +153,9 @@ void DrawMainMenu() {
                            ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
                            ImGuiWindowFlags_NoSavedSettings;
   if (ImGui::Begin("MainMeun", nullptr, flags)) {
+    // The game's title heads the panel.
+    ImGui::SetCursorPosX((kPanelW - 180) / 2);
+    platform::UiPicture(graphics::TitleSurface, 180, 40);
     DrawRoster();
     ImGui::Spacing();
     DrawNewHero();
