@@ -12,22 +12,25 @@
 #include "shell/dialogs.h"
 #include "shell/game_state.h"
 #include "shell/main_menu.h"
-#include "shell/world_entry.h"
 #include "shell/shutdown.h"
+#include "shell/world_entry.h"
 
 namespace data {
 
-void LoadHero(std::string_view rosterLine) {
+std::filesystem::path HeroSaveFile;
+
+void LoadHero(std::string_view rosterLine, const std::filesystem::path& saveFile) {
   std::string id = shell::FirstChars(rosterLine, 4);
   shell::HideMainMenu();
   try {
-    ReadSave(platform::ResolvePath(SaveDataPath(id)), id);
+    ReadSave(saveFile, id);
   } catch (const SaveError& e) {
     std::fprintf(stderr, "save: %s\n", e.what());
     shell::ShowMessageBox(kSaveLoadFailed);
     shell::Shutdown(shell::kExitFatal);
   }
   shell::HeroId = shell::Hero.ID;
+  HeroSaveFile = saveFile;
   shell::HeroState = "停";
   shell::CheatMode = shell::Hero.M[20] == "作弊";
   shell::ExpertMode = shell::Hero.M[20] == "专家";
@@ -39,7 +42,8 @@ void LoadHero(std::string_view rosterLine) {
 void SaveHero() {
   magic::TakeOutTemporaryEffects();
   try {
-    WriteSave(platform::ResolvePath(SaveDataPath(shell::HeroId)));
+    WriteSave(HeroSaveFile.empty() ? platform::ResolvePath(SaveDataPath(shell::HeroId))
+                                   : HeroSaveFile);
   } catch (const SaveError& e) {
     std::fprintf(stderr, "save: %s\n", e.what());
     graphics::AddMessage("存档失败！", 255, 0, 0);

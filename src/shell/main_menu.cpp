@@ -101,7 +101,8 @@ void OnCreate() {
 
 void OnContinue() {
   if (MainMeun.selected < 0 || static_cast<size_t>(MainMeun.selected) >= Roster.size()) return;
-  data::LoadHero(Roster[static_cast<size_t>(MainMeun.selected)].line);
+  const RosterEntry& entry = Roster[static_cast<size_t>(MainMeun.selected)];
+  data::LoadHero(entry.line, entry.file);
 }
 
 void OnDelete() {

@@ -55,7 +55,7 @@ class HeroSave : public ::testing::Test {
 };
 
 TEST_F(HeroSave, LoadingARosterLineLoadsItsHero) {
-  data::LoadHero("侠客      战士 等级：7  2000-01-01 作弊");
+  data::LoadHero("侠客      战士 等级：7  2000-01-01 作弊", save_);
   EXPECT_EQ(shell::HeroId, "侠客");
   EXPECT_EQ(shell::Hero.Level, 7);
   EXPECT_TRUE(shell::CheatMode);
@@ -67,18 +67,18 @@ TEST_F(HeroSave, LoadingARosterLineLoadsItsHero) {
 }
 
 TEST_F(HeroSave, SavingSaysSoAndKeepsTheFileSealed) {
-  data::LoadHero("侠客");
+  data::LoadHero("侠客", save_);
   shell::Hero.Money = 1234;
   data::SaveHero();
   EXPECT_EQ(graphics::LiveMessageTexts(), std::vector<std::string>{"游戏已存档"});
   EXPECT_TRUE(data::IsSealed(save_));
   shell::ResetGameState();
-  data::LoadHero("侠客");
+  data::LoadHero("侠客", save_);
   EXPECT_EQ(shell::Hero.Money, 1234);
 }
 
 TEST_F(HeroSave, AFailedSaveTellsThePlayer) {
-  data::LoadHero("侠客");
+  data::LoadHero("侠客", save_);
   fs::remove(save_);  // the save went missing under the game
   data::SaveHero();
   EXPECT_EQ(graphics::LiveMessageTexts(), std::vector<std::string>{"存档失败！"});
@@ -89,7 +89,7 @@ TEST_F(HeroSave, AnUnreadableSaveEndsTheGameWithTheLoadMessage) {
   testing_support::WriteFile(save_, "garbage");
   testing::internal::CaptureStdout();
   try {
-    data::LoadHero("侠客");
+    data::LoadHero("侠客", save_);
     ADD_FAILURE() << "the game went on";
   } catch (const shell::ProgramEnded& ended) {
     EXPECT_EQ(ended.exitCode, shell::kExitFatal);
