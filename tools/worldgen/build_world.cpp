@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "art_buttons.h"
 #include "art_hero.h"
 #include "art_interface.h"
 #include "help_page.h"
@@ -30,7 +31,7 @@ const std::vector<WorldTopic> AllWorldTopics = {
     WorldTopic::GamePack,       WorldTopic::HeroHeads,     WorldTopic::NpcOffsets,
     WorldTopic::MonsterOffsets, WorldTopic::DamageNumbers, WorldTopic::MagicPictures,
     WorldTopic::ItemIcons,      WorldTopic::ClickSounds,   WorldTopic::HeroBodies,
-    WorldTopic::HelpPage,
+    WorldTopic::HelpPage,       WorldTopic::PanelButtons,
 };
 
 void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputFile>& files) {
@@ -89,6 +90,29 @@ void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputF
       for (int n = 1; n <= 2; ++n)
         files.push_back(OutputFile{"Sound/按键" + std::to_string(n) + ".wav",
                                    EncodeWav(SynthesizeClick(n, inputs.Seed))});
+      break;
+    case WorldTopic::PanelButtons:
+      for (int n = 1; n <= SkillIconCount; ++n)
+        files.push_back(
+            OutputFile{"date/Mgc/ico/" + std::to_string(n) + ".bmp", EncodeBmp(DrawSkillIcon(n))});
+      // Buttons and plates are BMP pictures under a .dat name; state 1 is up, 2 pressed or lit.
+      for (int n = 1; n <= PanelButtonCount; ++n)
+        for (int state = 1; state <= 2; ++state)
+          files.push_back(
+              OutputFile{"date/button/bt" + std::to_string(n) + std::to_string(state) + ".dat",
+                         EncodeBmp(DrawPanelButton(n, state == 2))});
+      for (int n = 1; n <= HotKeyCount; ++n)
+        for (int state = 1; state <= 2; ++state)
+          files.push_back(
+              OutputFile{"date/button/F" + std::to_string(n) + std::to_string(state) + ".dat",
+                         EncodeBmp(DrawHotKeyPlate(n, state == 2))});
+      // level<n>2 is the plain look of level n; level2 and level3 the unlocked looks.
+      for (int level = 1; level <= DifficultyCount; ++level)
+        files.push_back(OutputFile{"date/button/level" + std::to_string(level) + "2.dat",
+                                   EncodeBmp(DrawDifficultyButton(level, false))});
+      for (int level = 2; level <= DifficultyCount; ++level)
+        files.push_back(OutputFile{"date/button/level" + std::to_string(level) + ".dat",
+                                   EncodeBmp(DrawDifficultyButton(level, true))});
       break;
   }
 }

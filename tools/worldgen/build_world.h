@@ -20,6 +20,7 @@ enum class WorldTopic {
   ItemIcons,       // date/Item/<n>.bmp
   ClickSounds,     // Sound/按键1.wav, Sound/按键2.wav
   HelpPage,        // Help/help.htm
+  PanelButtons,    // date/Mgc/ico/<n>.bmp skill icons; date/button/*.dat buttons and plates
 };
 
 // Every topic, in build order.

@@ -48,6 +48,14 @@ std::vector<std::string> ListExpectedFiles() {
   for (int n = 1; n <= 119; ++n) paths.push_back("date/Mon/" + std::to_string(n) + ".zb");
   for (int n = 0; n <= 10; ++n) paths.push_back("date/Number/" + std::to_string(n) + ".bmp");
   for (int n = 1; n <= 5; ++n) paths.push_back("date/Item/" + std::to_string(n) + ".bmp");
+  for (int n = 1; n <= 15; ++n) paths.push_back("date/Mgc/ico/" + std::to_string(n) + ".bmp");
+  for (const char* kind : {"bt", "F"})
+    for (int n = 1; n <= (kind[0] == 'F' ? 8 : 9); ++n)
+      for (int state = 1; state <= 2; ++state)
+        paths.push_back("date/button/" + std::string(kind) + std::to_string(n) +
+                        std::to_string(state) + ".dat");
+  for (const char* level : {"level2", "level3", "level12", "level22", "level32"})
+    paths.push_back("date/button/" + std::string(level) + ".dat");
   return paths;
 }
 
