@@ -253,24 +253,8 @@ void PaintSkillSymbol(cairo_t* cr, int n) {
       FillInked(cr, Gold, 4, 5, 28, 29);
       break;
     case 15: {  // yin and yang
-      constexpr Rgb Yang{244, 238, 222};
-      constexpr Rgb Yin{34, 28, 30};
       const double c = 16, r = 11;
-      PathEllipse(cr, c, c, r, r);
-      SetColour(cr, Yang);
-      cairo_fill(cr);
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, c, c, r, -M_PI / 2, M_PI / 2);
-      cairo_arc_negative(cr, c, c + r / 2, r / 2, M_PI / 2, -M_PI / 2);
-      cairo_arc(cr, c, c - r / 2, r / 2, M_PI / 2, 3 * M_PI / 2);
-      cairo_close_path(cr);
-      SetColour(cr, Yin);
-      cairo_fill(cr);
-      PathEllipse(cr, c, c + r / 2, 1.8, 1.8);
-      cairo_fill(cr);
-      PathEllipse(cr, c, c - r / 2, 1.8, 1.8);
-      SetColour(cr, Yang);
-      cairo_fill(cr);
+      PaintYinYang(cr, c, c, r, 1.8);
       PathEllipse(cr, c, c, r, r);
       SetColour(cr, Gold.Mid);
       cairo_set_line_width(cr, 1.5);

@@ -327,3 +327,23 @@ void SetToneGradient(cairo_t* cr, double x0, double y0, double x1, double y1, co
   cairo_set_source(cr, gradient);
   cairo_pattern_destroy(gradient);  // the context keeps its own reference
 }
+
+void PaintYinYang(cairo_t* cr, double cx, double cy, double r, double dot) {
+  constexpr Rgb Yang{244, 238, 222};
+  constexpr Rgb Yin{34, 28, 30};
+  PathEllipse(cr, cx, cy, r, r);
+  SetColour(cr, Yang);
+  cairo_fill(cr);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, cx, cy, r, -M_PI / 2, M_PI / 2);
+  cairo_arc_negative(cr, cx, cy + r / 2, r / 2, M_PI / 2, -M_PI / 2);
+  cairo_arc(cr, cx, cy - r / 2, r / 2, M_PI / 2, 3 * M_PI / 2);
+  cairo_close_path(cr);
+  SetColour(cr, Yin);
+  cairo_fill(cr);
+  PathEllipse(cr, cx, cy + r / 2, dot, dot);
+  cairo_fill(cr);
+  PathEllipse(cr, cx, cy - r / 2, dot, dot);
+  SetColour(cr, Yang);
+  cairo_fill(cr);
+}

@@ -64,6 +64,10 @@ Image TakeOpaque(Canvas& canvas);
 // Sets the source colour.
 void SetColour(cairo_t* cr, Rgb colour, double alpha = 1.0);
 
+// Paints a yin-yang of radius r at (cx, cy) in paper white and ink dark (never pure black, which
+// would be a hole), with dots of radius `dot`.
+void PaintYinYang(cairo_t* cr, double cx, double cy, double r, double dot);
+
 // Adds an ellipse as a closed sub-path.
 void PathEllipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 

@@ -72,25 +72,8 @@ Image DrawMenuEmblem() {
   SetColour(cr, Gold.Mid);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  // Yin and yang: paper white and ink dark (never pure black, which would be a hole).
   const double r = 36;
-  constexpr Rgb Yang{244, 238, 222};
-  constexpr Rgb Yin{34, 28, 30};
-  PathEllipse(cr, c, c, r, r);
-  SetColour(cr, Yang);
-  cairo_fill(cr);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, c, c, r, -M_PI / 2, M_PI / 2);
-  cairo_arc_negative(cr, c, c + r / 2, r / 2, M_PI / 2, -M_PI / 2);
-  cairo_arc(cr, c, c - r / 2, r / 2, M_PI / 2, 3 * M_PI / 2);
-  cairo_close_path(cr);
-  SetColour(cr, Yin);
-  cairo_fill(cr);
-  PathEllipse(cr, c, c + r / 2, r / 7, r / 7);
-  cairo_fill(cr);
-  PathEllipse(cr, c, c - r / 2, r / 7, r / 7);
-  SetColour(cr, Yang);
-  cairo_fill(cr);
+  PaintYinYang(cr, c, c, r, r / 7);
   PathEllipse(cr, c, c, r, r);
   SetColour(cr, Outline);
   cairo_set_line_width(cr, 1.5);

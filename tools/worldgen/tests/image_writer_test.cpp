@@ -4,17 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "art_canvas.h"
+#include "byte_writer.h"
 
 namespace {
-
-uint32_t ReadU32(const std::vector<uint8_t>& bytes, size_t at) {
-  return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
-         static_cast<uint32_t>(bytes[at + 3]) << 24;
-}
-
-uint16_t ReadU16(const std::vector<uint8_t>& bytes, size_t at) {
-  return static_cast<uint16_t>(bytes[at] | bytes[at + 1] << 8);
-}
 
 TEST(ImageWriter, BmpHeaderAndBottomUpPaddedRows) {
   // Width 3 makes 9 pixel bytes a row, padded to 12.

@@ -6,19 +6,11 @@
 #include <string>
 
 #include "build_world.h"
+#include "byte_writer.h"
 #include "sound_synth.h"
 #include "wav_writer.h"
 
 namespace {
-
-uint32_t ReadU32(const std::vector<uint8_t>& bytes, size_t at) {
-  return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
-         static_cast<uint32_t>(bytes[at + 3]) << 24;
-}
-
-uint16_t ReadU16(const std::vector<uint8_t>& bytes, size_t at) {
-  return static_cast<uint16_t>(bytes[at] | bytes[at + 1] << 8);
-}
 
 std::string ReadTag(const std::vector<uint8_t>& bytes, size_t at) {
   return std::string(bytes.begin() + static_cast<long>(at),
