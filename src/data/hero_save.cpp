@@ -5,6 +5,7 @@
 
 #include "data/save_file.h"
 #include "graphics/messages.h"
+#include "items/bank.h"
 #include "graphics/texture_store.h"
 #include "magic/effects.h"
 #include "platform/paths.h"
@@ -14,6 +15,8 @@
 #include "shell/main_menu.h"
 #include "shell/shutdown.h"
 #include "shell/world_entry.h"
+#include "sim/death.h"
+#include "sim/stats.h"
 
 namespace data {
 
@@ -29,12 +32,16 @@ void LoadHero(std::string_view rosterLine, const std::filesystem::path& saveFile
     shell::ShowMessageBox(kSaveLoadFailed);
     shell::Shutdown(shell::kExitFatal);
   }
+  items::FillBankList();
   shell::HeroId = shell::Hero.ID;
   HeroSaveFile = saveFile;
   shell::HeroState = "停";
+  for (int i = 1; i <= 15; ++i) sim::HeroPanel.Lsp[i] = shell::FirstChars(shell::Hero.M[i], 2);
   shell::CheatMode = shell::Hero.M[20] == "作弊";
   shell::ExpertMode = shell::Hero.M[20] == "专家";
+  if (shell::ExpertMode) sim::UseExpertRevivalTexts();
   graphics::RefreshHeroSheets();
+  shell::UnlockDifficultyButtons();
   shell::RefreshExperienceBar();
   shell::ShowDifficultyPanel();
 }

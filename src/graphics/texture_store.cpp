@@ -2,6 +2,7 @@
 #include "graphics/texture_store.h"
 
 #include <cctype>
+#include <map>
 #include <cstdio>
 #include <memory>
 
@@ -46,6 +47,7 @@ std::array<std::vector<TextureEntry>, 16> gMagicFrames;  // skill 1..15
 std::array<std::vector<Offset>, 16> gMagicOffsets;
 std::array<bool, 16> gMagicLoaded{};
 EntryMap gItemTextures;
+std::map<std::string, TextureEntry, std::less<>> gPanelPictures;
 std::array<TextureEntry, 11> gDigitTextures;
 std::array<TextureEntry, 16> gGameTextures;  // 9..15
 TextureEntry gTz, gSp;
@@ -275,6 +277,14 @@ Texture* ItemTexture(int pic1) {
   return e.texture;
 }
 
+Texture* PanelPicture(std::string_view picturePath) {
+  auto found = gPanelPictures.find(picturePath);
+  if (found == gPanelPictures.end())
+    found = gPanelPictures.emplace(std::string(picturePath),
+                                   TextureEntry{ReadPictureTexture(picturePath), true}).first;
+  return found->second.texture;
+}
+
 Texture* DigitTexture(int n) { return InRange(n, 0, 10) ? gDigitTextures[n].texture : nullptr; }
 Texture* GameTexture(int n) { return InRange(n, 9, 15) ? gGameTextures[n].texture : nullptr; }
 Texture* TzTexture() { return gTz.texture; }
@@ -337,6 +347,8 @@ void ReleaseAllTextures() {
   for (auto& offsets : gMagicOffsets) offsets.clear();
   gMagicLoaded.fill(false);
   ReleaseMap(gItemTextures);
+  for (auto& [path, entry] : gPanelPictures) Release(entry);
+  gPanelPictures.clear();
   ReleaseAll(gDigitTextures);
   ReleaseAll(gGameTextures);
   Release(gTz);
@@ -384,6 +396,7 @@ int LoadedTextureCount() {
   for (const auto& pictures : gSpFrames) count(pictures);
   for (const auto& set : gMagicFrames) count(set);
   countMap(gItemTextures);
+  for (const auto& [path, e] : gPanelPictures) n += e.texture ? 1 : 0;
   count(gDigitTextures);
   count(gGameTextures);
   n += (gTz.texture ? 1 : 0) + (gSp.texture ? 1 : 0);

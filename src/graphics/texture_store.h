@@ -70,6 +70,9 @@ Texture* SpFrame(int kind, int picture);   // kind 1..10; the whole set is read 
 Texture* MagicFrame(int skill, int picture);
 const std::vector<Offset>& MagicOffsets(int skill);
 Texture* ItemTexture(int pic1);
+// A panel's picture file (buttons, skill icons, key plates), kept once read; null when the file
+// is missing or unreadable, so a panel then shows its own look instead of stopping the game.
+Texture* PanelPicture(std::string_view picturePath);
 Texture* DigitTexture(int n);  // 0..9, 10 = MISS
 Texture* GameTexture(int n);   // entries 9..15 of the game pack
 Texture* TzTexture();

@@ -162,9 +162,33 @@ void EndUiFrame() {
   ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
 }
 
-void UiPicture(Texture* texture, float width, float height) {
+namespace {
+
+ImVec4 TintVector(Colour tint) {
+  return ImVec4(tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, 1.0f);
+}
+
+}  // namespace
+
+void UiPicture(Texture* texture, float width, float height, Colour tint) {
   if (!texture) return;
-  ImGui::Image(static_cast<ImTextureID>(texture->sdl), ImVec2(width, height));
+  ImGui::Image(static_cast<ImTextureID>(texture->sdl), ImVec2(width, height), ImVec2(0, 0),
+               ImVec2(1, 1), TintVector(tint));
+}
+
+UiButtonEvents UiPictureButton(const char* id, Texture* up, Texture* down, float width,
+                               float height, Colour tint) {
+  ImVec2 at = ImGui::GetCursorScreenPos();
+  UiButtonEvents events;
+  events.over = ImGui::InvisibleButton(id, ImVec2(width, height));
+  events.pressed = ImGui::IsItemActivated();
+  events.released = ImGui::IsItemDeactivated();
+  Texture* shown = ImGui::IsItemActive() && down ? down : up;
+  if (shown)
+    ImGui::GetWindowDrawList()->AddImage(static_cast<ImTextureID>(shown->sdl), at,
+                                         ImVec2(at.x + width, at.y + height), ImVec2(0, 0),
+                                         ImVec2(1, 1), ImGui::GetColorU32(TintVector(tint)));
+  return events;
 }
 
 bool UiWantsMouse() { return gOpen && ImGui::GetIO().WantCaptureMouse; }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/gfx.h"
 #include "platform/input.h"
 
 namespace platform {
@@ -24,10 +25,19 @@ void BeginUiFrame(int64_t nowMs);
 // FinishWindowComposition).
 void EndUiFrame();
 
-struct Texture;
+// Draws a picture as an interface item of the given size (a panel's own picture), each pixel
+// multiplied by the tint (white leaves it as it is).
+void UiPicture(Texture* texture, float width, float height, Colour tint = {255, 255, 255});
 
-// Draws a picture as an interface item of the given size (a panel's own picture).
-void UiPicture(Texture* texture, float width, float height);
+// A picture button: `up` while released, `down` while the left button holds it (`up` again when
+// `down` is null). Returns what the mouse did to it in this frame.
+struct UiButtonEvents {
+  bool pressed = false;   // the left button went down on it
+  bool released = false;  // the left button came up after pressing it, over it or not
+  bool over = false;      // the release happened over the button (a click)
+};
+UiButtonEvents UiPictureButton(const char* id, Texture* up, Texture* down, float width,
+                               float height, Colour tint = {255, 255, 255});
 
 // Whether the last frame's interface wants the mouse or keyboard for itself (a panel under the
 // cursor, a focused text box), so the game must not act on that input.

@@ -17,6 +17,7 @@ Rows<MonsterKind> MonsterKinds;
 int MonsterKindCount = 0;
 
 MapCellLayers MapCells;
+int SubMapCount = 0;
 List<std::string, kMaxSubMaps, 0> SubMapNames;
 List<int, kMaxSubMaps, 0> SubMapWidth;
 List<int, kMaxSubMaps, 0> SubMapHeight;
@@ -39,6 +40,7 @@ int HeroFrame = 1;
 int GameLevel = 0;
 bool ExpertMode = false;
 bool CheatMode = false;
+int RegenInterval = 8000;
 
 OptionFlags Options;
 
@@ -115,6 +117,7 @@ void ResetGameState() {
   MonsterKinds.Clear();
   MonsterKindCount = 0;
   ClearMapCells();
+  SubMapCount = 0;
   SubMapNames = {};
   SubMapWidth = {};
   SubMapHeight = {};
@@ -136,6 +139,7 @@ void ResetGameState() {
   GameLevel = 0;
   ExpertMode = false;
   CheatMode = false;
+  RegenInterval = 8000;
   Options = OptionFlags{};
 }
 

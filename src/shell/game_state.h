@@ -243,6 +243,7 @@ extern Rows<MonsterKind> MonsterKinds;  // rows of the chosen difficulty's table
 extern int MonsterKindCount;
 
 extern MapCellLayers MapCells;
+extern int SubMapCount;  // sub-maps of the loaded map (its header's N), 0 before the first load
 extern List<std::string, kMaxSubMaps, 0> SubMapNames;  // index 0 exists, never filled
 extern List<int, kMaxSubMaps, 0> SubMapWidth;
 extern List<int, kMaxSubMaps, 0> SubMapHeight;
@@ -266,6 +267,7 @@ extern int HeroFrame;        // 1..280
 extern int GameLevel;        // 1 normal, 2 hard, 3 very hard; 0 before the choice
 extern bool ExpertMode;
 extern bool CheatMode;
+extern int RegenInterval;  // ms between the natural +1 HP and +1 MP, by skill 6's level
 
 extern OptionFlags Options;
 

@@ -8,8 +8,10 @@
 #include "platform/clock.h"
 #include "platform/ui.h"
 #include "shell/dialogs.h"
+#include "shell/hero_panel.h"
 #include "shell/main_menu.h"
 #include "shell/system_menu.h"
+#include "shell/world_entry.h"
 
 namespace shell {
 
@@ -27,10 +29,23 @@ void DrawInterfacePass() {
   gShownNow.clear();
   platform::BeginUiFrame(platform::TickCount());
   DrawMainMenu();
+  DrawDifficultyPanel();
+  DrawHeroPanel();
   DrawSystemMenu();
   DrawOpenBox();
   platform::EndUiFrame();
   gShownLast.swap(gShownNow);
+}
+
+bool BeginPanel(const char* name, float x, float y, float width, float height) {
+  ImGui::SetNextWindowPos(ImVec2(x, y));
+  ImGui::SetNextWindowSize(ImVec2(width, height));
+  constexpr ImGuiWindowFlags kFixed = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                                      ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                                      ImGuiWindowFlags_NoSavedSettings |
+                                      ImGuiWindowFlags_NoScrollbar |
+                                      ImGuiWindowFlags_NoScrollWithMouse;
+  return ImGui::Begin(name, nullptr, kFixed);
 }
 
 void NoteControl(std::string_view name, const ControlRect& rect) {
@@ -70,7 +85,8 @@ bool RunUiActions() {
     UiAction action = std::move(gActions.front());
     gActions.pop_front();
     // Each panel runs the actions of its own controls.
-    if (!RunMainMenuAction(action)) RunSystemMenuAction(action);
+    RunMainMenuAction(action) || RunDifficultyAction(action) || RunHeroPanelAction(action) ||
+        RunSystemMenuAction(action);
   }
   return ran;
 }
@@ -81,6 +97,8 @@ namespace {
 void CollectPanels(std::map<std::string, bool>& panels,
                    std::map<std::string, ControlText>& labels) {
   AddMainMenuToDump(panels, labels);
+  AddDifficultyPanelToDump(panels, labels);
+  AddHeroPanelToDump(panels, labels);
   AddSystemMenuToDump(panels, labels);
 }
 

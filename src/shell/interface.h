@@ -13,6 +13,10 @@ namespace shell {
 // Draws one interface frame into the window being composed (called by RepaintWindow).
 void DrawInterfacePass();
 
+// Begins a panel at a fixed place and size (no title bar, not movable or resizable); call
+// ImGui::End() after it whatever it returns.
+bool BeginPanel(const char* name, float x, float y, float width, float height);
+
 // ---- named controls ------------------------------------------------------------------------
 
 struct ControlRect {

@@ -148,12 +148,7 @@ std::string ClassDescription(const std::string& zhiYe) {
 
 void DrawMainMenu() {
   if (!MainMeun.visible) return;
-  ImGui::SetNextWindowPos(ImVec2(kPanelX, kPanelY));
-  ImGui::SetNextWindowSize(ImVec2(kPanelW, kPanelH));
-  ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
-                           ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
-                           ImGuiWindowFlags_NoSavedSettings;
-  if (ImGui::Begin("MainMeun", nullptr, flags)) {
+  if (BeginPanel("MainMeun", kPanelX, kPanelY, kPanelW, kPanelH)) {
     // The game's title heads the panel.
     ImGui::SetCursorPosX((kPanelW - 180) / 2);
     platform::UiPicture(graphics::TitleSurface, 180, 40);

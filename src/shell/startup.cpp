@@ -4,6 +4,7 @@
 #include "audio/sound.h"
 #include "graphics/device.h"
 #include "graphics/texture_store.h"
+#include "items/bank.h"
 #include "magic/snowflakes.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
@@ -97,6 +98,7 @@ void ShowMenuScreen() {
 void StartProgram(const StartSettings& settings) {
   CurrentScreen = Screen::Starting;
   ResetGameState();
+  items::ClearBankList();
   graphics::SetUpDevice(
       {settings.fullScreen, settings.headless, WindowCaption(settings.fullScreen)});
   ResetLoopState();

@@ -16,6 +16,7 @@ namespace shell {
 
 SystemMenuPanel Psys1;
 int MinimapX = 699, MinimapY = -77;
+bool MinimapShown = false;
 
 namespace {
 
@@ -66,12 +67,7 @@ void SetOption(int index, bool on) {
 
 void DrawSystemMenu() {
   if (!Psys1.visible) return;
-  ImGui::SetNextWindowPos(ImVec2(231, 80));
-  ImGui::SetNextWindowSize(ImVec2(260, 270));
-  ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
-                           ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
-                           ImGuiWindowFlags_NoSavedSettings;
-  if (ImGui::Begin("Psys1", nullptr, flags)) {
+  if (BeginPanel("Psys1", 231, 80, 260, 270)) {
     for (size_t i = 0; i < OptionItems.size(); ++i) {
       bool on = Options.*OptionItems[i].Flag;
       if (ImGui::Checkbox(OptionItems[i].Caption, &on))

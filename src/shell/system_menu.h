@@ -14,6 +14,7 @@ struct SystemMenuPanel {
 
 extern SystemMenuPanel Psys1;
 extern int MinimapX, MinimapY;  // the minimap box in the main window
+extern bool MinimapShown;       // hidden while a story or loading picture fills the screen
 
 // Opens the menu and pauses, or closes it and resumes (always closes for a dead hero); clicks
 // with "按键2" when sounds are on. The panel button and the key P call this.

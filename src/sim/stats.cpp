@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "shell/game_state.h"
+#include "sim/skills.h"
 
 namespace sim {
 
@@ -17,12 +18,6 @@ constexpr int kRed = 1, kGreen = 2, kBlue = 3;
 bool IsCarriedSlot(int slot) { return (slot >= 1 && slot <= 16) || (slot >= 21 && slot <= 56); }
 
 std::string Range(int low, int high) { return std::to_string(low) + "-" + std::to_string(high); }
-
-// The level digit of a skill slot ("F12" → 2); 0 when there is none.
-int SkillLevel(int skill) {
-  const std::string& m = shell::Hero.M[skill];
-  return !m.empty() && m.back() >= '0' && m.back() <= '9' ? m.back() - '0' : 0;
-}
 
 // The skill tree's link lines: each turns its colour once the skill before it reaches level 2.
 struct TreeLine {

@@ -126,7 +126,18 @@ TEST(Program, AHeroIsCreatedListedAndContinuedFromTheMenu) {
                                "1600 dump " +
                                (dir / "loaded.json").string() +
                                "\n"
-                               "1700 end\n",
+                               "1700 click I_Hd\n"  // locked for a new hero: nothing happens
+                               "1750 click I_Nm\n"
+                               "1900 keydown Return\n"  // past the opening story picture
+                               "1910 keyup Return\n"
+                               "2000 click SysB2\n"
+                               "2100 dump " +
+                               (dir / "world.json").string() +
+                               "\n"
+                               "2110 screenshot " +
+                               (dir / "world.png").string() +
+                               "\n"
+                               "2200 end\n",
                            dir);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   auto listed = nlohmann::json::parse(ReadFile(dir / "listed.json"));
@@ -143,6 +154,20 @@ TEST(Program, AHeroIsCreatedListedAndContinuedFromTheMenu) {
   EXPECT_EQ(hero["M20"], "普通");
   EXPECT_EQ(loaded["panels"]["MainMeun"], false);
   EXPECT_EQ(loaded["items"][0]["Name"], "布衣");
+  EXPECT_EQ(loaded["panels"]["PLevel"], true);
+  EXPECT_EQ(loaded["labels"]["IdList"], nlohmann::json::array({line}));
+
+  auto entered = nlohmann::json::parse(ReadFile(dir / "world.json"));
+  EXPECT_EQ(entered["gameLevel"], 1);
+  EXPECT_EQ(entered["hero"]["Et19"], 1);  // the opening story was shown once
+  EXPECT_EQ(entered["panels"]["PLevel"], false);
+  EXPECT_EQ(entered["panels"]["SideBar"], true);
+  EXPECT_EQ(entered["panels"]["Psys2"], true);
+  EXPECT_EQ(entered["panels"]["Psx"], true);
+  EXPECT_EQ(entered["labels"]["Llevel"], "1");
+  EXPECT_EQ(entered["labels"]["Ldc"], "1-3");
+  EXPECT_EQ(entered["labels"]["Lmoney"], "50");
+  EXPECT_EQ(entered["panels"]["McI(7)"], false);  // a warrior's page has no Taoist skills
   EXPECT_FALSE(fs::exists(world / "Save"));  // the demo played on a copy of the world
 }
 

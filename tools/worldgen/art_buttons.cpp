@@ -277,8 +277,10 @@ void PaintWord(cairo_t* cr, const char* text, double size, double cx, double cy,
   PaintLettering(cr, 0.8, Outline, 1.4);
 }
 
-const char* const PanelWords[PanelButtonCount] = {"系", "人", "包", "技", "图",
-                                                  "存", "助", "声", "退"};
+// By picture number: the side bar's system, stats and bag buttons (1..3), the panel's own
+// show/hide buttons for its pages (4..7) and its close button (8), the side bar's skills (9).
+const char* const PanelWords[PanelButtonCount] = {"系", "属", "包", "装", "属",
+                                                  "包", "技", "关", "技"};
 
 }  // namespace
 
@@ -350,32 +352,35 @@ Image DrawHotKeyPlate(int n, bool lit) {
   return TakeSprite(canvas);
 }
 
-Image DrawDifficultyButton(int level, bool unlocked) {
+Image DrawDifficultyButton(int level, ButtonLook look) {
   if (level < 1 || level > DifficultyCount)
     throw std::out_of_range("difficulty button " + std::to_string(level));
   static const char* const Names[DifficultyCount] = {"普通", "困难", "地狱"};
+  const bool lit = look != ButtonLook::Locked;
+  const bool pressed = look == ButtonLook::Pressed;
+  const double sink = pressed ? 1.5 : 0;  // a pressed plate sits lower, as if pushed in
   Canvas canvas = OpenCanvas(120, 36);
   cairo_t* cr = canvas.Cr;
-  if (unlocked) {  // a soft gold glow in the margin around the plate
+  if (lit) {  // a soft gold glow in the margin around the plate
     for (int ring = 3; ring >= 1; --ring) {
       PathRoundedRect(cr, 3 - ring, 3 - ring, 114 + 2 * ring, 30 + 2 * ring, 6 + ring);
-      SetColour(cr, Rgb{255, 220, 120}, 0.28);
+      SetColour(cr, Rgb{255, 220, 120}, pressed ? 0.14 : 0.28);
       cairo_fill(cr);
     }
   }
-  PathRoundedRect(cr, 3, 3, 114, 30, 6);
-  SetMetalGradient(cr, 3, 33, unlocked ? Gold : DimGold);
+  PathRoundedRect(cr, 3, 3 + sink, 114, 30 - sink, 6);
+  SetMetalGradient(cr, 3, 33, lit && !pressed ? Gold : DimGold);
   cairo_fill_preserve(cr);
   SetColour(cr, Outline);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  PathRoundedRect(cr, 6.5, 6.5, 107, 23, 4);
-  SetToneGradient(cr, 6, 6, 114, 30, unlocked ? Lacquer : DimLacquer);
+  PathRoundedRect(cr, 6.5, 6.5 + sink, 107, 23 - sink, 4);
+  SetToneGradient(cr, 6, 6, 114, 30, lit && !pressed ? Lacquer : DimLacquer);
   cairo_fill_preserve(cr);
-  SetColour(cr, unlocked ? Gold.Light : Gold.Dark, 0.8);
+  SetColour(cr, lit ? Gold.Light : Gold.Dark, 0.8);
   cairo_stroke(cr);
-  PathLetteringSpread(cr, Names[level - 1], 20, 40, 80, 18);
-  SetMetalGradient(cr, 8, 28, unlocked ? Tones{{255, 250, 210}, Gold.Light, Gold.Mid} : Gold);
+  PathLetteringSpread(cr, Names[level - 1], 20, 40 + sink, 80, 18);
+  SetMetalGradient(cr, 8, 28, lit ? Tones{{255, 250, 210}, Gold.Light, Gold.Mid} : Gold);
   PaintLettering(cr, 1.0, Outline, 1.4);
   return TakeOpaque(canvas);
 }

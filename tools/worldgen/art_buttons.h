@@ -21,12 +21,15 @@ constexpr int DifficultyCount = 3;
 Image DrawSkillIcon(int n);
 
 // Draws panel button n (1..PanelButtonCount): a round lacquer button with one character
-// (系 人 包 技 图 存 助 声 退); pressed draws it darker and sunk in.
+// (系 属 包 装 属 包 技 关 技); pressed draws it darker and sunk in.
 Image DrawPanelButton(int n, bool pressed);
 
 // Draws the hot-key plate "F<n>" (n 1..HotKeyCount); lit draws it glowing gold.
 Image DrawHotKeyPlate(int n, bool lit);
 
-// Draws the difficulty button of level (1..DifficultyCount) with its name in gold; unlocked
-// draws it brighter with a small glowing edge.
-Image DrawDifficultyButton(int level, bool unlocked);
+// The three looks of a difficulty button: locked (dim), open (bright with a glowing edge) and
+// pressed (open, sunk in and darker).
+enum class ButtonLook { Locked, Open, Pressed };
+
+// Draws the difficulty button of level (1..DifficultyCount) with its name in gold.
+Image DrawDifficultyButton(int level, ButtonLook look);

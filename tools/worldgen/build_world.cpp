@@ -106,13 +106,18 @@ void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputF
           files.push_back(
               OutputFile{"date/button/F" + std::to_string(n) + std::to_string(state) + ".dat",
                          EncodeBmp(DrawHotKeyPlate(n, state == 2))});
-      // level<n>2 is the plain look of level n; level2 and level3 the unlocked looks.
-      for (int level = 1; level <= DifficultyCount; ++level)
-        files.push_back(OutputFile{"date/button/level" + std::to_string(level) + "2.dat",
-                                   EncodeBmp(DrawDifficultyButton(level, false))});
-      for (int level = 2; level <= DifficultyCount; ++level)
-        files.push_back(OutputFile{"date/button/level" + std::to_string(level) + ".dat",
-                                   EncodeBmp(DrawDifficultyButton(level, true))});
+      // level<n>.dat is the open look of level n, level<n>2.dat its pressed look and
+      // level<n>0.dat its locked look (the panel's own picture of a closed level).
+      for (int level = 1; level <= DifficultyCount; ++level) {
+        std::string stem = "date/button/level" + std::to_string(level);
+        files.push_back(OutputFile{stem + ".dat",
+                                   EncodeBmp(DrawDifficultyButton(level, ButtonLook::Open))});
+        files.push_back(OutputFile{stem + "2.dat",
+                                   EncodeBmp(DrawDifficultyButton(level, ButtonLook::Pressed))});
+        if (level > 1)
+          files.push_back(OutputFile{stem + "0.dat",
+                                     EncodeBmp(DrawDifficultyButton(level, ButtonLook::Locked))});
+      }
       break;
   }
 }

@@ -30,7 +30,7 @@ std::vector<Expected> ListButtonFiles() {
   for (int n = 1; n <= 8; ++n)
     for (int state = 1; state <= 2; ++state)
       files.push_back({"date/button/F" + std::to_string(n * 10 + state) + ".dat", 32, 20});
-  for (const char* level : {"level2", "level3", "level12", "level22", "level32"})
+  for (const char* level : {"level1", "level2", "level3", "level12", "level22", "level32", "level20", "level30"})
     files.push_back({"date/button/" + std::string(level) + ".dat", 120, 36});
   return files;
 }
@@ -68,8 +68,11 @@ TEST(ArtButtons, IconsDifferAndEachStateChangesThePicture) {
     EXPECT_NE(DrawPanelButton(n, false).Rgba, DrawPanelButton(n, true).Rgba) << n;
   for (int n = 1; n <= HotKeyCount; ++n)
     EXPECT_NE(DrawHotKeyPlate(n, false).Rgba, DrawHotKeyPlate(n, true).Rgba) << n;
-  for (int level = 2; level <= DifficultyCount; ++level)
-    EXPECT_NE(DrawDifficultyButton(level, false).Rgba, DrawDifficultyButton(level, true).Rgba);
+  for (int level = 1; level <= DifficultyCount; ++level) {
+    const Image open = DrawDifficultyButton(level, ButtonLook::Open);
+    EXPECT_NE(DrawDifficultyButton(level, ButtonLook::Locked).Rgba, open.Rgba) << level;
+    EXPECT_NE(DrawDifficultyButton(level, ButtonLook::Pressed).Rgba, open.Rgba) << level;
+  }
   // The dark ground behind a symbol is never the game's transparent black.
   const Image icon = DrawSkillIcon(1);
   EXPECT_NE(icon.Rgba[(16 * 32 + 2) * 4] | icon.Rgba[(16 * 32 + 2) * 4 + 1], 0);

@@ -54,7 +54,7 @@ std::vector<std::string> ListExpectedFiles() {
       for (int state = 1; state <= 2; ++state)
         paths.push_back("date/button/" + std::string(kind) + std::to_string(n) +
                         std::to_string(state) + ".dat");
-  for (const char* level : {"level2", "level3", "level12", "level22", "level32"})
+  for (const char* level : {"level1", "level2", "level3", "level12", "level22", "level32", "level20", "level30"})
     paths.push_back("date/button/" + std::string(level) + ".dat");
   return paths;
 }
