@@ -8,9 +8,13 @@
 #include "data/table_store.h"
 #include "graphics/messages.h"
 #include "graphics/texture_store.h"
+#include "items/bank.h"
 #include "platform/paths.h"
 #include "shell/game_state.h"
 #include "shell/shutdown.h"
+#include "shell/world_entry.h"
+#include "sim/death.h"
+#include "sim/stats.h"
 #include "support/test_support.h"
 
 namespace {
@@ -28,28 +32,38 @@ class HeroSave : public ::testing::Test {
     testing_support::WriteFile(dir_ / "date/Rpg/1.zb", offsets);
     fs::create_directories(dir_ / "Save");
     save_ = dir_ / "Save/侠客.qxs";
+    MakeSave("作弊", 0);
+    shell::ResetGameState();
+    graphics::ClearMessages();
+  }
+
+  // The hero 侠客 at level 7 with this mode mark and event flag 20, wearing 布衣, with a
+  // potion in bank place 1 and his first skill on F3.
+  void MakeSave(const char* m20, int et20) {
+    fs::remove(save_);
     data::CreateSaveDatabase(save_, data::StorePassword());
     data::OpenStore(data::ConnectionText(save_.string()));
     data::Query(data::StoreQuery{"Save1", {}});
     data::AddRow();
     data::Set("ID", data::StoreValue::Text("侠客"));
     data::Set("Level", data::StoreValue::Number(7));
-    data::Set("M20", data::StoreValue::Text("作弊"));
+    data::Set("M20", data::StoreValue::Text(m20));
+    data::Set("Et20", data::StoreValue::Number(et20));
+    data::Set("M1", data::StoreValue::Text("F31"));
     data::CommitRow();
     data::CloseQuery();
     data::Query(data::StoreQuery{"Save2", {}});
     for (int slot = 1; slot <= 120; ++slot) {
+      const char* name = slot == 5 ? "布衣" : slot == 61 ? "金创药" : " ";
       data::AddRow();
       data::Set("ID", data::StoreValue::Text("侠客"));
       data::Set("No", data::StoreValue::Number(slot));
-      data::Set("Name", data::StoreValue::Text(slot == 5 ? "布衣" : " "));
+      data::Set("Name", data::StoreValue::Text(name));
       data::Set("Pic2", data::StoreValue::Number(slot == 5 ? 1 : 0));
       data::CommitRow();
     }
     data::CloseStore();
     data::Seal(save_);
-    shell::ResetGameState();
-    graphics::ClearMessages();
   }
   fs::path dir_, save_;
 };
@@ -64,6 +78,21 @@ TEST_F(HeroSave, LoadingARosterLineLoadsItsHero) {
   EXPECT_EQ(shell::HeroItems[5].Name, "布衣");
   EXPECT_EQ(graphics::BodyPic, 1);
   EXPECT_TRUE(data::IsSealed(save_));
+}
+
+TEST_F(HeroSave, LoadingFillsTheBankListKeyLabelsAndTheExpertsPanels) {
+  MakeSave("专家", 1);
+  items::ClearBankList();
+  data::LoadHero("侠客", save_);
+  EXPECT_TRUE(shell::ExpertMode);
+  EXPECT_EQ(sim::PDead.Label17, "回到城镇（损失 10%经验、5%金钱）");
+  EXPECT_EQ(sim::PDead.Label11, "原地复活（损失25%经验、20%金钱）");
+  EXPECT_EQ(items::BankList[0], "金创药");
+  EXPECT_EQ(items::BankList[1], "空位");
+  EXPECT_EQ(sim::HeroPanel.Lsp[1], "F3");
+  EXPECT_TRUE(shell::PLevel.unlocked[2]);
+  EXPECT_FALSE(shell::PLevel.unlocked[3]);
+  EXPECT_TRUE(shell::PLevel.visible);
 }
 
 TEST_F(HeroSave, SavingSaysSoAndKeepsTheFileSealed) {
