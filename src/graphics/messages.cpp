@@ -1,4 +1,4 @@
-// Message lines, floating numbers and the HUD texts.
+// The message column: its twenty lines, their ageing and drawing.
 #include "graphics/messages.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
-// Message lines, floating numbers and the HUD texts.
+// The message column: up to twenty lines of what the game tells the player, at the left of the
+// frame. Floating numbers are in floating_numbers.h, the HUD texts in hud_text.h.
 #pragma once
 #include <string>
 #include <string_view>
@@ -28,7 +29,8 @@ void AddMessage(std::string_view text, int r, int g, int b);
 // below it move up one place.
 void AgeMessages();
 
-// Draws each live line i at (15, 16 × i + 60) in its colour. Needs the device set up.
+// Frame composition, last before presenting: draws each live line i at (15, 16 × i + 60) in its
+// colour. Needs the device set up.
 void DrawMessages();
 
 // The texts of the live lines, top to bottom (the state dump).

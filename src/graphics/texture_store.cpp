@@ -2,8 +2,8 @@
 #include "graphics/texture_store.h"
 
 #include <cctype>
-#include <map>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "platform/paths.h"
@@ -173,7 +173,7 @@ Texture* ObjectFrame(int set, int object) {
   return LoadPackEntry(gObjectFrames[set][object], "\\date\\fj\\" + std::to_string(set), object);
 }
 
-Texture* NpcFrame(int sheet, int frame) {
+Texture* NpcSheetFrame(int sheet, int frame) {
   if (!InRange(sheet, 1, kNpcSheets) || !InRange(frame, 1, kNpcFrames)) return nullptr;
   return LoadPackEntry(gNpcFrames[sheet * (kNpcFrames + 1) + frame],
                        "\\date\\NPC\\" + std::to_string(sheet), frame);
@@ -280,8 +280,10 @@ Texture* ItemTexture(int pic1) {
 Texture* PanelPicture(std::string_view picturePath) {
   auto found = gPanelPictures.find(picturePath);
   if (found == gPanelPictures.end())
-    found = gPanelPictures.emplace(std::string(picturePath),
-                                   TextureEntry{ReadPictureTexture(picturePath), true}).first;
+    found =
+        gPanelPictures
+            .emplace(std::string(picturePath), TextureEntry{ReadPictureTexture(picturePath), true})
+            .first;
   return found->second.texture;
 }
 

@@ -60,7 +60,7 @@ void ReadOffsetFile(std::string_view path, int frames, Offset* out);
 
 Texture* FloorTile(int tile);               // a 48 × 32 surface, copied, never blended
 Texture* ObjectFrame(int set, int object);  // set 1..4
-Texture* NpcFrame(int sheet, int frame);
+Texture* NpcSheetFrame(int sheet, int frame);
 Texture* MonsterFrame(int sheet, int frame);
 Texture* BodyFrame(int frame);
 Texture* HeadFrame(int frame);

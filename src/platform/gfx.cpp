@@ -336,6 +336,20 @@ bool SaveWindowPng(const std::filesystem::path& file) {
   return ok;
 }
 
+bool SaveGameViewBmp(const std::filesystem::path& file) {
+  std::vector<uint8_t> pixels = ReadWindowPixels();
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 720, kWindowHeight, 32,
+                                                      kWindowWidth * 4, SDL_PIXELFORMAT_ABGR8888);
+  if (!s) {
+    gLastError = SDL_GetError();
+    return false;
+  }
+  bool ok = SDL_SaveBMP(s, file.string().c_str()) == 0;
+  if (!ok) gLastError = SDL_GetError();
+  SDL_FreeSurface(s);
+  return ok;
+}
+
 void WindowToGamePixels(int& x, int& y) {
   if (gSettings.fullScreen) {
     x -= kGameViewLeft;

@@ -121,6 +121,10 @@ std::vector<uint8_t> ReadWindowPixels();
 // Writes the window canvas as last shown to a PNG file. False (with LastVideoError) on failure.
 bool SaveWindowPng(const std::filesystem::path& file);
 
+// Writes the game view (the left 720 × 448 pixels of the window canvas as last shown) to a BMP
+// file: the player's screenshot. False (with LastVideoError) on failure.
+bool SaveGameViewBmp(const std::filesystem::path& file);
+
 // Converts a position in real window pixels (as SDL reports it after logical scaling) into
 // main-window pixels.
 void WindowToGamePixels(int& x, int& y);

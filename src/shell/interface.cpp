@@ -10,6 +10,7 @@
 #include "shell/dialogs.h"
 #include "shell/hero_panel.h"
 #include "shell/main_menu.h"
+#include "shell/minimap.h"
 #include "shell/system_menu.h"
 #include "shell/world_entry.h"
 
@@ -28,6 +29,7 @@ void DrawInterfacePass() {
   if (!platform::UiIsOpen()) return;
   gShownNow.clear();
   platform::BeginUiFrame(platform::TickCount());
+  DrawMinimap();
   DrawMainMenu();
   DrawDifficultyPanel();
   DrawHeroPanel();
@@ -40,11 +42,10 @@ void DrawInterfacePass() {
 bool BeginPanel(const char* name, float x, float y, float width, float height) {
   ImGui::SetNextWindowPos(ImVec2(x, y));
   ImGui::SetNextWindowSize(ImVec2(width, height));
-  constexpr ImGuiWindowFlags kFixed = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
-                                      ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
-                                      ImGuiWindowFlags_NoSavedSettings |
-                                      ImGuiWindowFlags_NoScrollbar |
-                                      ImGuiWindowFlags_NoScrollWithMouse;
+  constexpr ImGuiWindowFlags kFixed =
+      ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+      ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
+      ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
   return ImGui::Begin(name, nullptr, kFixed);
 }
 

@@ -6,10 +6,12 @@
 #include "graphics/texture_store.h"
 #include "platform/gfx.h"
 #include "platform/ui.h"
+#include "world/transitions.h"
 
 namespace shell {
 
 void ReleaseGraphics() {
+  world::ReleaseMinimapPicture();
   graphics::ReleaseAllTextures();
   graphics::ReleaseDevice();
   platform::CloseUi();

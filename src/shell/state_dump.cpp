@@ -151,6 +151,10 @@ std::string StateDumpJson() {
   dump["hero"] = HeroJson();
   dump["items"] = ItemsJson();
   dump["gameLevel"] = GameLevel;
+  // Where the hero stands now (the saved X and Y change only when he is saved).
+  dump["position"] =
+      ordered_json{{"map", Hero.MainMap}, {"subMap", Hero.SubMap},        {"col", CamX + 8},
+                   {"row", CamY + 8},     {"state", HeroState.Trimmed()}, {"frame", HeroFrame}};
   dump["paused"] = Paused;
   dump["messages"] = ordered_json::array();
   for (const std::string& text : graphics::LiveMessageTexts()) dump["messages"].push_back(text);

@@ -5,6 +5,7 @@
 
 #include "data/game_tables.h"
 #include "data/hero_save.h"
+#include "graphics/compose.h"
 #include "graphics/device.h"
 #include "graphics/texture_store.h"
 #include "platform/clock.h"
@@ -18,7 +19,10 @@
 #include "shell/shutdown.h"
 #include "shell/startup.h"
 #include "shell/system_menu.h"
+#include "sim/player.h"
 #include "sim/stats.h"
+#include "world/map_load.h"
+#include "world/transitions.h"
 
 namespace shell {
 
@@ -42,11 +46,15 @@ std::string ShownPicture(int level) {
   return ButtonPicture(level, PLevel.unlocked[static_cast<size_t>(level)] ? "" : "0");
 }
 
-// Not built yet: will load the map of the return point and move the hero onto it.
-void EnterReturnPointMap() {}
+// Two digits of a map or sub-map number in a move text.
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-// Not built yet: will light the aura of a complete equipment set.
-void CheckSetAura() {}
+// The hero always resumes at his return point, not where he was saved.
+void EnterReturnPointMap() {
+  world::LoadMap(Hero.GoMain);
+  world::MoveTo("#move " + TwoDigits(Hero.GoMain) + TwoDigits(Hero.GoSub) + " " +
+                std::to_string(Hero.GoX) + " " + std::to_string(Hero.GoY));
+}
 
 // A story picture of the game pack shown on black until Enter, Space or a mouse button.
 void ShowStoryPicture(int entry) {
@@ -109,10 +117,14 @@ int UnlockAfterEnding(int et20, int level) {
 
 int RegenIntervalFor(char level) {
   switch (level) {
-    case '1': return 6000;
-    case '2': return 5000;
-    case '3': return 3500;
-    default: return 8000;
+    case '1':
+      return 6000;
+    case '2':
+      return 5000;
+    case '3':
+      return 3500;
+    default:
+      return 8000;
   }
 }
 
@@ -124,13 +136,17 @@ void PrepareWorldEntry() {
   sim::RefreshItemIcons();
   sim::RefreshHeroPanel();
   ReadOptions();
-  QmcPicture = Hero.NowMc >= 1 ? "\\date\\mgc\\ico\\" + std::to_string(Hero.NowMc) + ".bmp"
-                                   : std::string();
+  QmcPicture =
+      Hero.NowMc >= 1 ? "\\date\\mgc\\ico\\" + std::to_string(Hero.NowMc) + ".bmp" : std::string();
   ShowWholeSkillPage();
   CutSkillPageToClass(Hero.ZhiYe);
   CamX = Hero.X - 7;
   CamY = Hero.Y - 7;
   PlaceMinimap();
+  world::ShowMinimapPicture(Hero.MainMap, Hero.SubMap);
+  world::PlaceMinimapPicture();
+  graphics::SetViewForStep(-1);
+  sim::ResetPlayerState();
 }
 
 void EnterWorld() {
@@ -144,7 +160,7 @@ void EnterWorld() {
     ShowStoryPicture(1);
     ShowBorderPanelsAndMinimap();
   }
-  CheckSetAura();
+  graphics::UpdateSetAura();
   GameLoop();
 }
 
@@ -175,9 +191,9 @@ void DrawDifficultyPanel() {
     ImGui::TextUnformatted("请选择游戏难度");
     for (int level = 1; level <= 3; ++level) {
       ImGui::SetCursorPosX((kPanelW - kButtonW) / 2);
-      auto events = platform::UiPictureButton(
-          kButtons[level], graphics::PanelPicture(ShownPicture(level)), nullptr, kButtonW,
-          kButtonH);
+      auto events =
+          platform::UiPictureButton(kButtons[level], graphics::PanelPicture(ShownPicture(level)),
+                                    nullptr, kButtonW, kButtonH);
       if (events.pressed) QueueUiAction({kButtons[level], "down"});
       if (events.released) QueueUiAction({kButtons[level], "up"});
       NoteLastDrawnControl(kButtons[level]);
@@ -202,8 +218,7 @@ bool RunDifficultyAction(const UiAction& action) {
 void AddDifficultyPanelToDump(std::map<std::string, bool>& panels,
                               std::map<std::string, ControlText>& labels) {
   panels["PLevel"] = PLevel.visible;
-  for (int level = 1; level <= 3; ++level)
-    labels[kButtons[level]] = {false, {ShownPicture(level)}};
+  for (int level = 1; level <= 3; ++level) labels[kButtons[level]] = {false, {ShownPicture(level)}};
 }
 
 }  // namespace shell

@@ -100,7 +100,7 @@ TEST_F(TextureStore, ResidentTexturesLoadFromTheBuiltWorld) {
   EXPECT_NE(graphics::TzTexture(), nullptr);
   EXPECT_EQ(graphics::GameTexture(8), nullptr);  // not a resident entry
   EXPECT_EQ(graphics::MonsterOffset(119, 208).x, graphics::MonsterOffset(1, 1).x);
-  EXPECT_EQ(graphics::NpcFrame(0, 1), nullptr);  // numbers outside a set draw nothing
+  EXPECT_EQ(graphics::NpcSheetFrame(0, 1), nullptr);  // numbers outside a set draw nothing
   EXPECT_EQ(graphics::MonsterFrame(120, 1), nullptr);
   graphics::ReleaseAllTextures();
   EXPECT_EQ(graphics::LoadedTextureCount(), 0);

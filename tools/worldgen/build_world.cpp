@@ -4,10 +4,15 @@
 #include <string>
 
 #include "art_buttons.h"
+#include "art_creatures.h"
+#include "art_effects.h"
 #include "art_hero.h"
 #include "art_interface.h"
+#include "art_objects.h"
+#include "art_tiles.h"
 #include "help_page.h"
 #include "image_writer.h"
+#include "maps.h"
 #include "offsets.h"
 #include "pack_writer.h"
 #include "sound_synth.h"
@@ -31,7 +36,9 @@ const std::vector<WorldTopic> AllWorldTopics = {
     WorldTopic::GamePack,       WorldTopic::HeroHeads,     WorldTopic::NpcOffsets,
     WorldTopic::MonsterOffsets, WorldTopic::DamageNumbers, WorldTopic::MagicPictures,
     WorldTopic::ItemIcons,      WorldTopic::ClickSounds,   WorldTopic::HeroBodies,
-    WorldTopic::HelpPage,       WorldTopic::PanelButtons,
+    WorldTopic::HelpPage,       WorldTopic::PanelButtons,  WorldTopic::Maps,
+    WorldTopic::ScreenEffects,  WorldTopic::FloorTiles,    WorldTopic::MapObjects,
+    WorldTopic::NpcSheets,      WorldTopic::MonsterSheets,
 };
 
 void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputFile>& files) {
@@ -110,8 +117,8 @@ void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputF
       // level<n>0.dat its locked look (the panel's own picture of a closed level).
       for (int level = 1; level <= DifficultyCount; ++level) {
         std::string stem = "date/button/level" + std::to_string(level);
-        files.push_back(OutputFile{stem + ".dat",
-                                   EncodeBmp(DrawDifficultyButton(level, ButtonLook::Open))});
+        files.push_back(
+            OutputFile{stem + ".dat", EncodeBmp(DrawDifficultyButton(level, ButtonLook::Open))});
         files.push_back(OutputFile{stem + "2.dat",
                                    EncodeBmp(DrawDifficultyButton(level, ButtonLook::Pressed))});
         if (level > 1)
@@ -119,6 +126,46 @@ void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputF
                                      EncodeBmp(DrawDifficultyButton(level, ButtonLook::Locked))});
       }
       break;
+    case WorldTopic::Maps:
+      BuildMapFiles(inputs.ContentDir, files);
+      break;
+    case WorldTopic::ScreenEffects:
+      for (int kind = 1; kind <= ScreenEffectKindCount; ++kind) {
+        const std::vector<Image> pictures = DrawScreenEffectPictures(kind, inputs.Seed);
+        for (size_t i = 0; i < pictures.size(); ++i)
+          files.push_back(OutputFile{
+              "date/Mgc/sp" + std::to_string(kind) + "/" + std::to_string(i + 1) + ".tga",
+              EncodeTga(pictures[i])});
+      }
+      break;
+    case WorldTopic::FloorTiles:
+      AddPack("date/floor", DrawFloorTiles(inputs.Seed), files);
+      break;
+    case WorldTopic::MapObjects:
+      for (int set = 1; set <= ObjectSetCount; ++set)
+        AddPack("date/fj/" + std::to_string(set), DrawObjectSet(set, inputs.Seed), files);
+      break;
+    case WorldTopic::NpcSheets: {
+      // Sheets past the twelve people repeat them, so they are drawn once.
+      std::vector<std::vector<Image>> people;
+      for (int sheet = 1; sheet <= NpcPeopleCount; ++sheet) people.push_back(DrawNpcSheet(sheet));
+      for (int sheet = 1; sheet <= NpcSheetCount; ++sheet)
+        AddPack("date/NPC/" + std::to_string(sheet), people[(sheet - 1) % NpcPeopleCount], files);
+      break;
+    }
+    case WorldTopic::MonsterSheets: {
+      const CreatureArtList art = ListCreatureArt(inputs.ContentDir);
+      for (int sheet : art.MonsterSheets)
+        AddPack("date/Mon/" + std::to_string(sheet), DrawMonsterSheet(sheet), files);
+      for (int type : art.DeathTypes) {
+        const std::vector<Image> pictures = DrawDeathPictures(type, inputs.Seed);
+        for (size_t i = 0; i < pictures.size(); ++i)
+          files.push_back(
+              OutputFile{"date/Dead/" + std::to_string(type) + "/" + std::to_string(i + 1) + ".tga",
+                         EncodeTga(pictures[i])});
+      }
+      break;
+    }
   }
 }
 

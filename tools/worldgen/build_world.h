@@ -21,6 +21,13 @@ enum class WorldTopic {
   ClickSounds,     // Sound/按键1.wav, Sound/按键2.wav
   HelpPage,        // Help/help.htm
   PanelButtons,    // date/Mgc/ico/<n>.bmp skill icons; date/button/*.dat buttons and plates
+  Maps,            // map/<n>.Mxx headers, map/MMSS.dat minimaps, Ham.dll (from content/maps)
+  ScreenEffects,   // date/Mgc/sp<k>/<i>.tga: pictures of the short screen effects 1..10
+  FloorTiles,      // date/floor.Mxx/.dat: floor tiles 1..230
+  MapObjects,      // date/fj/1..4 (.Mxx/.dat): map objects 1..64 of each set
+  NpcSheets,       // date/NPC/<n>.Mxx/.dat: 12 frames for every NPC sheet
+  MonsterSheets,   // date/Mon/<n>.Mxx/.dat for the sheets the monster table uses (and the
+                   // spirit's), date/Dead/<type>/1..8.tga for its death types
 };
 
 // Every topic, in build order.

@@ -22,4 +22,8 @@ std::vector<uint8_t> MakeOneAnchorOffsetFile(int frames, FrameOffset offset) {
   return MakeOffsetFile(std::vector<FrameOffset>(frames, offset));
 }
 
-FrameSize GetMonsterFrameSize(int /*sheet*/) { return FrameSize{64, 64}; }
+FrameSize GetMonsterFrameSize(int sheet) {
+  // The bandit stands as tall as the hero and needs room to fall full length.
+  if (sheet == 3) return FrameSize{80, 80};
+  return FrameSize{64, 64};
+}

@@ -41,6 +41,6 @@ struct FrameSize {
   int Height = 0;
 };
 
-// The frame size of monster sheet n (1..MonsterSheetCount). Every sheet is the common
-// 64 x 64 size until the monster art lands and gives bosses their larger frames.
+// The frame size of monster sheet n (1..MonsterSheetCount): 80 x 80 for the people (sheet 3,
+// the bandit), 64 x 64 for beasts and every other sheet.
 FrameSize GetMonsterFrameSize(int sheet);

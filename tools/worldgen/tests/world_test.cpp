@@ -31,9 +31,12 @@ std::vector<uint8_t> ReadAll(const fs::path& path) {
   return bytes;
 }
 
+// The checkout's content: the map plans are read from it.
+const fs::path ContentDir = fs::path(XIAYING_SOURCE_DIR) / "content";
+
 // The world built from seed 1, shared by the tests that only read it.
 const std::vector<OutputFile>& GetSeedOneWorld() {
-  static const std::vector<OutputFile> files = BuildWorld(WorldInputs{"unused", 1});
+  static const std::vector<OutputFile> files = BuildWorld(WorldInputs{ContentDir, 1});
   return files;
 }
 
@@ -49,13 +52,32 @@ std::vector<std::string> ListExpectedFiles() {
   for (int n = 0; n <= 10; ++n) paths.push_back("date/Number/" + std::to_string(n) + ".bmp");
   for (int n = 1; n <= 5; ++n) paths.push_back("date/Item/" + std::to_string(n) + ".bmp");
   for (int n = 1; n <= 15; ++n) paths.push_back("date/Mgc/ico/" + std::to_string(n) + ".bmp");
+  const int effectPictures[] = {0, 8, 6, 4, 8, 7, 8, 8, 8, 6, 7};
+  for (int kind = 1; kind <= 10; ++kind)
+    for (int i = 1; i <= effectPictures[kind]; ++i)
+      paths.push_back("date/Mgc/sp" + std::to_string(kind) + "/" + std::to_string(i) + ".tga");
   for (const char* kind : {"bt", "F"})
     for (int n = 1; n <= (kind[0] == 'F' ? 8 : 9); ++n)
       for (int state = 1; state <= 2; ++state)
         paths.push_back("date/button/" + std::string(kind) + std::to_string(n) +
                         std::to_string(state) + ".dat");
-  for (const char* level : {"level1", "level2", "level3", "level12", "level22", "level32", "level20", "level30"})
+  for (const char* level :
+       {"level1", "level2", "level3", "level12", "level22", "level32", "level20", "level30"})
     paths.push_back("date/button/" + std::string(level) + ".dat");
+  paths.push_back("Ham.dll");
+  for (const char* map : {"1", "2"}) paths.push_back("map/" + std::string(map) + ".Mxx");
+  for (const char* minimap : {"0101", "0102", "0103", "0201", "0202"})
+    paths.push_back("map/" + std::string(minimap) + ".dat");
+  // The map art: floor tiles, object sets, NPC and monster sheets, death pictures.
+  std::vector<std::string> packs = {"date/floor"};
+  for (int set = 1; set <= 4; ++set) packs.push_back("date/fj/" + std::to_string(set));
+  for (int n = 1; n <= 53; ++n) packs.push_back("date/NPC/" + std::to_string(n));
+  for (int n : {1, 2, 3, 83}) packs.push_back("date/Mon/" + std::to_string(n));
+  for (const std::string& pack : packs)
+    for (const char* ending : {".Mxx", ".dat"}) paths.push_back(pack + ending);
+  for (int type = 1; type <= 2; ++type)
+    for (int i = 1; i <= 8; ++i)
+      paths.push_back("date/Dead/" + std::to_string(type) + "/" + std::to_string(i) + ".tga");
   return paths;
 }
 
@@ -110,6 +132,23 @@ TEST(World, SheetsHaveTheFrameCountsTheGameIndexes) {
   EXPECT_EQ(std::string(npc.begin(), npc.begin() + 7), "0,-48\r\n");
 }
 
+TEST(World, MapArtPacksHoldEveryEntryAtTheSizeItIsDrawnAt) {
+  struct Case {
+    const char* Pack;
+    int Entries, Entry, Width, Height;
+  };
+  const Case cases[] = {{"date/floor", 230, 230, 48, 32}, {"date/fj/1", 64, 1, 48, 32},
+                        {"date/fj/2", 64, 21, 96, 96},    {"date/NPC/1", 12, 12, 48, 80},
+                        {"date/Mon/1", 208, 208, 64, 64}, {"date/Mon/3", 208, 1, 80, 80}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(FindFile(std::string(c.Pack) + ".Mxx").Bytes.size(), (c.Entries + 1u) * 11) << c.Pack;
+    EXPECT_EQ(ReadEntrySize(c.Pack, c.Entry), std::make_pair(c.Width, c.Height)) << c.Pack;
+  }
+  // The bandit's larger frames are anchored by their own offsets: feet on the cell's bottom.
+  const std::vector<uint8_t>& bandit = FindFile("date/Mon/3.zb").Bytes;
+  EXPECT_EQ(std::string(bandit.begin(), bandit.begin() + 9), "-16,-48\r\n");
+}
+
 TEST(World, GamePackPicturesHaveTheSizesTheInterfaceDrawsAt) {
   struct Case {
     int Entry, Width, Height;
@@ -125,10 +164,10 @@ TEST(World, GamePackPicturesHaveTheSizesTheInterfaceDrawsAt) {
 TEST(World, SameSeedGivesTheSameBytesAndAnotherSeedChangesThem) {
   TempFolder first, second;
   ASSERT_EQ(WriteWorld(GetSeedOneWorld(), first.Path), "");
-  ASSERT_EQ(WriteWorld(BuildWorld(WorldInputs{"unused", 1}), second.Path), "");
+  ASSERT_EQ(WriteWorld(BuildWorld(WorldInputs{ContentDir, 1}), second.Path), "");
   for (const std::string& path : ListExpectedFiles())
     EXPECT_TRUE(ReadAll(first.Path / path) == ReadAll(second.Path / path)) << path;
-  const std::vector<OutputFile> other = BuildWorld(WorldInputs{"unused", 2});
+  const std::vector<OutputFile> other = BuildWorld(WorldInputs{ContentDir, 2});
   EXPECT_NE(other[1].Bytes, FindFile(other[1].Path).Bytes) << other[1].Path;
 }
 

@@ -1,0 +1,37 @@
+// The hero's swing and cast states.
+#include "sim/combat.h"
+
+#include "shell/game_state.h"
+#include "sim/player.h"
+
+namespace sim {
+
+int& WeaponExp() { return shell::HeroItems[1].Ex; }
+
+void StartAttack() {
+  shell::HeroState = "攻击";
+  ActionTick = 0;
+  ActionStep = 0;
+  if (WeaponExp() < 10000) WeaponExp() += 1;
+}
+
+// Not built yet: will swing at the facing cell and strike on the swing's third step. Until
+// then the hero is back to standing at once, so an attack never leaves him stuck.
+void AttackState() {
+  shell::HeroState = "停";
+  ActionTick = -1;
+  ActionStep = 0;
+}
+
+// Not built yet: will play the casting animation and start the skill's effect. Until then the
+// hero is back to standing at once.
+void CastState() {
+  shell::HeroState = "停";
+  ActionTick = -1;
+  ActionStep = 0;
+}
+
+// Not built yet: will face the cursor and begin casting the selected skill.
+bool TryStartCast() { return false; }
+
+}  // namespace sim

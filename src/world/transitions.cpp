@@ -1,0 +1,200 @@
+// Moves, entering a sub-map, the return point and the minimap picture.
+#include "world/transitions.h"
+
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "graphics/compose.h"
+#include "graphics/screen_effects.h"
+#include "graphics/texture_store.h"
+#include "magic/effects.h"
+#include "shell/game_state.h"
+#include "shell/hero_panel.h"
+#include "shell/system_menu.h"
+#include "world/map_load.h"
+#include "world/sub_map_file.h"
+
+namespace world {
+
+platform::Texture* MinimapPicture = nullptr;
+int MinimapPictureLeft = 0, MinimapPictureTop = 0;
+
+namespace {
+
+std::vector<std::string_view> BlankSeparatedWords(std::string_view text) {
+  std::vector<std::string_view> words;
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    size_t start = i;
+    while (i < text.size() && text[i] != ' ') ++i;
+    if (i > start) words.push_back(text.substr(start, i - start));
+  }
+  return words;
+}
+
+std::string UpperAscii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+// The number of two digits at `at` of the code, or nothing.
+std::optional<int> TwoDigitNumber(std::string_view code, size_t at) {
+  if (code.size() < at + 2) return std::nullopt;
+  char a = code[at], b = code[at + 1];
+  if (a < '0' || a > '9' || b < '0' || b > '9') return std::nullopt;
+  return (a - '0') * 10 + (b - '0');
+}
+
+bool InCellRange(int n) { return n >= 1 && n <= shell::kMaxMapSide; }
+
+void Refuse(std::string_view text, const char* why) {
+  std::fprintf(stderr, "move \"%s\" ignored: %s\n", std::string(text).c_str(), why);
+}
+
+// Copies one template monster into the live list, as it stands at the start.
+void PlaceLiveMonster(int i, const shell::MonsterInstance& t) {
+  shell::MonsterInstance& m = shell::Monsters[i];
+  m = t;
+  m.State = "停";
+  m.Frame = 1;
+  m.AnimStep = 1;
+  m.HitFlag = 0;
+  m.ParalysisTicks = m.PoisonTicks = 0;
+  m.OffsetX = m.OffsetY = 0;
+  m.AttackTick = 0;
+  static const shell::MonsterKind kNoKind;  // unused template entries: no tint
+  const shell::MonsterKind& kind =
+      shell::MonsterKinds.InRange(t.Kind) ? shell::MonsterKinds[t.Kind] : kNoKind;
+  m.R = kind.R;
+  m.G = kind.G;
+  m.B = kind.B;
+  m.A = kind.A;
+}
+
+}  // namespace
+
+bool MoveTo(std::string_view text) {
+  if (MapLoading) {
+    Refuse(text, "a map is loading");
+    return false;
+  }
+  std::vector<std::string_view> words = BlankSeparatedWords(text);
+  if (words.size() < 4) {
+    Refuse(text, "not a move text");
+    return false;
+  }
+  const std::string code = UpperAscii(words[1]);
+  std::optional<int> x = ParseWholeNumber(words[2]);
+  std::optional<int> y = ParseWholeNumber(words[3]);
+  if (!x || !y || !InCellRange(*x) || !InCellRange(*y)) {
+    Refuse(text, "the target cell is not a column and row in 1..200");
+    return false;
+  }
+
+  if (code.starts_with("ME")) {
+    // Stays on the current sub-map whatever digits follow.
+    shell::CamX = *x - 8;
+    shell::CamY = *y - 8;
+  } else {
+    std::optional<int> m = TwoDigitNumber(code, 0);
+    std::optional<int> n = TwoDigitNumber(code, 2);
+    if (code.size() != 4 || !m || !n) {
+      Refuse(text, "the code is not MMSS");
+      return false;
+    }
+    const bool load = *m != shell::Hero.MainMap || shell::SubMapCount == 0;
+    int count = shell::SubMapCount;
+    if (load) {
+      std::string error;
+      // A missing header is left to LoadMap, which ends the game over it.
+      count = ReadSubMapCount(*m, error).value_or(*n);
+    }
+    if (*n < 1 || *n > count) {
+      Refuse(text, "the map has no such sub-map");
+      return false;
+    }
+    shell::CamX = *x - 8;
+    shell::CamY = *y - 8;
+    if (load) LoadMap(*m);
+    EnterSubMap(*n);
+  }
+  shell::PlaceMinimap();
+  PlaceMinimapPicture();
+  StartArrivalFlash();
+  return true;
+}
+
+void EnterSubMap(int n) {
+  if (n < 1 || n > shell::SubMapCount) return;
+  shell::Psys2.visible = false;  // the character panel
+  shell::Hero.SubMap = n;
+  ShowMinimapPicture(shell::Hero.MainMap, n);
+
+  shell::CorpseGrid.Clear();
+  shell::ItemGrid.Clear();
+  shell::GroundItems = {};
+  shell::GroundItemCount = 0;
+  shell::MonsterCount = 0;
+  HideTargetBar();
+  magic::LockedTarget = 0;  // its monster number means another monster here
+
+  shell::Occupancy = shell::OccupancyTemplates[n];
+  for (shell::OccupancyCode code : shell::Occupancy.cells)
+    if (code > 0) ++shell::MonsterCount;
+  for (int i = 1; i <= shell::kMaxMonsters; ++i) PlaceLiveMonster(i, shell::MonsterTemplates[n][i]);
+
+  RunSubMapScript(n);
+}
+
+bool GoToReturnPoint() {
+  char text[64];
+  std::snprintf(text, sizeof text, "#move %02d%02d %d %d", shell::Hero.GoMain, shell::Hero.GoSub,
+                shell::Hero.GoX, shell::Hero.GoY);
+  return MoveTo(text);
+}
+
+void SetReturnPoint() {
+  shell::Hero.GoMain = shell::Hero.MainMap;
+  shell::Hero.GoSub = shell::Hero.SubMap;
+  shell::Hero.GoX = shell::CamX + 8;
+  shell::Hero.GoY = shell::CamY + 8;
+  int town = TownNumber(shell::SubMapNames[shell::Hero.SubMap]);
+  if (town > shell::Hero.MapS) shell::Hero.MapS = static_cast<uint8_t>(town);
+}
+
+int TownNumber(std::string_view subMapName) {
+  for (int i = 0; i < 5; ++i)
+    if (subMapName == kTownNames[i]) return i + 1;
+  return 0;
+}
+
+void ShowMinimapPicture(int map, int subMap) {
+  ReleaseMinimapPicture();
+  if (!platform::VideoIsOpen()) return;
+  char path[32];
+  std::snprintf(path, sizeof path, "map\\%02d%02d.dat", map, subMap);
+  MinimapPicture = graphics::ReadPictureTexture(path);
+}
+
+void PlaceMinimapPicture() {
+  MinimapPictureLeft = 10 - 5 * shell::CamX;
+  MinimapPictureTop = 10 - 5 * shell::CamY;
+}
+
+void ReleaseMinimapPicture() {
+  platform::DestroyTexture(MinimapPicture);
+  MinimapPicture = nullptr;
+}
+
+void HideTargetBar() { graphics::TargetBar.Frames = 0; }
+
+// Not built yet: will run SubMapScripts n in map mode through the script interpreter.
+void RunSubMapScript(int /*n*/) {}
+
+void StartArrivalFlash() { graphics::AddScreenEffect(10, 8, 8, 0); }
+
+}  // namespace world

@@ -1,0 +1,134 @@
+// Tests of the NPC and monster sheets (frame layout, sizes, feet on the cell, nothing clipped),
+// the death pictures, and which sheets a monster table asks for.
+#include "art_creatures.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "art_canvas.h"
+#include "file_output.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The drawn box of a picture: the first and last drawn column and row.
+struct Extent {
+  int Left = 1 << 20, Top = 1 << 20, Right = -1, Bottom = -1;
+};
+
+Extent MeasureExtent(const Image& image) {
+  Extent e;
+  for (int y = 0; y < image.Height; ++y)
+    for (int x = 0; x < image.Width; ++x)
+      if (!IsClear(image, x, y)) {
+        e.Left = std::min(e.Left, x), e.Top = std::min(e.Top, y);
+        e.Right = std::max(e.Right, x), e.Bottom = std::max(e.Bottom, y);
+      }
+  return e;
+}
+
+TEST(ArtMonsterSheet, FramesFollowActionThenDirectionThenStep) {
+  struct Case {
+    MonsterAction Action;
+    int Direction, Step, Frame;
+  };
+  const Case cases[] = {
+      {MonsterAction::Stand, 0, 1, 1},   {MonsterAction::Stand, 7, 4, 32},
+      {MonsterAction::Move, 0, 1, 33},   {MonsterAction::Move, 7, 6, 80},
+      {MonsterAction::Attack, 2, 3, 95}, {MonsterAction::Attack, 7, 6, 128},
+      {MonsterAction::Die, 0, 1, 129},   {MonsterAction::Die, 3, 2, 160},
+      {MonsterAction::Die, 7, 10, 208},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(GetMonsterFrame(c.Action, c.Direction, c.Step), c.Frame) << c.Frame;
+  EXPECT_THROW(GetMonsterFrame(MonsterAction::Stand, 0, 5), std::out_of_range);
+  EXPECT_THROW(GetMonsterFrame(MonsterAction::Die, 8, 1), std::out_of_range);
+}
+
+TEST(ArtMonsterSheet, EveryFrameIsWholeWithItsFeetOnTheCell) {
+  for (int sheet : {1, 2, 3, 83, 7}) {
+    const std::vector<Image> frames = DrawMonsterSheet(sheet);
+    const FrameSize size = GetMonsterFrameSize(sheet);
+    ASSERT_EQ(frames.size(), size_t(MonsterFramesPerSheet)) << sheet;
+    for (int k = 0; k < MonsterFramesPerSheet; ++k) {
+      const Image& frame = frames[k];
+      ASSERT_EQ(frame.Width, size.Width) << sheet << " frame " << k + 1;
+      ASSERT_EQ(frame.Height, size.Height) << sheet << " frame " << k + 1;
+      const Extent e = MeasureExtent(frame);
+      // Nothing cut by the frame's edge; the shadow at the feet touches the bottom rows.
+      EXPECT_GT(e.Left, 0) << sheet << " frame " << k + 1;
+      EXPECT_GT(e.Top, 0) << sheet << " frame " << k + 1;
+      EXPECT_LT(e.Right, size.Width - 1) << sheet << " frame " << k + 1;
+      EXPECT_GE(e.Bottom, size.Height - 5) << sheet << " frame " << k + 1;
+    }
+  }
+  EXPECT_EQ(GetCreatureFamily(3), CreatureFamily::Bandit);
+  EXPECT_EQ(GetCreatureFamily(50), CreatureFamily::Slime);
+}
+
+TEST(ArtNpcSheet, TwelveFramesStandingOnTheCellInThreeFacings) {
+  for (int sheet : {1, 9, 12, 53}) {
+    const std::vector<Image> frames = DrawNpcSheet(sheet);
+    ASSERT_EQ(frames.size(), size_t(NpcFramesPerSheet));
+    for (int k = 0; k < NpcFramesPerSheet; ++k) {
+      ASSERT_EQ(frames[k].Width, NpcFrameWidth);
+      ASSERT_EQ(frames[k].Height, NpcFrameHeight);
+      const Extent e = MeasureExtent(frames[k]);
+      EXPECT_GE(e.Bottom, NpcFrameHeight - 5) << sheet << " frame " << k + 1;
+      EXPECT_GT(e.Top, 0) << sheet << " frame " << k + 1;
+      EXPECT_TRUE(IsClear(frames[k], 0, 0));
+    }
+    // Each group of four is one facing breathing: its steps differ only a little, the groups
+    // differ in facing.
+    EXPECT_NE(frames[0].Rgba, frames[2].Rgba);
+    EXPECT_NE(frames[0].Rgba, frames[4].Rgba);
+    EXPECT_NE(frames[4].Rgba, frames[8].Rgba);
+  }
+  EXPECT_EQ(DrawNpcSheet(13)[0].Rgba, DrawNpcSheet(1)[0].Rgba);
+  EXPECT_THROW(DrawNpcSheet(54), std::out_of_range);
+}
+
+TEST(ArtDeathPictures, EightCentredPicturesFadingOut) {
+  for (int type : {1, 2, 5}) {
+    const std::vector<Image> pictures = DrawDeathPictures(type, 1);
+    ASSERT_EQ(pictures.size(), size_t(DeathPictureCount));
+    std::vector<long> cover;  // the summed alpha of each picture
+    for (const Image& p : pictures) {
+      ASSERT_EQ(p.Width, DeathPictureWidth);
+      ASSERT_EQ(p.Height, DeathPictureHeight);
+      EXPECT_EQ(p.Rgba[3], 0) << "the corner is clear";
+      long sum = 0;
+      for (size_t a = 3; a < p.Rgba.size(); a += 4) sum += p.Rgba[a];
+      cover.push_back(sum);
+    }
+    EXPECT_GT(cover.front(), 0) << type;
+    EXPECT_LT(cover.back(), cover.front()) << type;
+  }
+}
+
+TEST(ArtCreatureList, TheMonsterTableNamesTheSheetsAndDeathTypes) {
+  const CreatureArtList checkout = ListCreatureArt(fs::path(XIAYING_SOURCE_DIR) / "content");
+  EXPECT_EQ(checkout.MonsterSheets, (std::vector<int>{1, 2, 3, 83}));
+  EXPECT_EQ(checkout.DeathTypes, (std::vector<int>{1, 2}));
+
+  const fs::path folder = fs::temp_directory_path() / ("art_creatures_" + std::to_string(getpid()));
+  const std::string table =
+      "MonName,Pic,Type\n"
+      "a,7,3\n"
+      "b,74,0\n"    // the item table's file: never a sheet
+      "c,120,-1\n"  // beyond the game's sheets
+      "d,x,y\n"     // not numbers: the table check's to report
+      "e,7,3\n";
+  ASSERT_EQ(WriteFileReplacing(folder / "tables/monsters.csv",
+                               std::vector<uint8_t>(table.begin(), table.end())),
+            "");
+  const CreatureArtList listed = ListCreatureArt(folder);
+  EXPECT_EQ(listed.MonsterSheets, (std::vector<int>{7, 83}));
+  EXPECT_EQ(listed.DeathTypes, (std::vector<int>{1, 2, 3}));
+  const CreatureArtList none = ListCreatureArt(folder / "missing");
+  EXPECT_EQ(none.MonsterSheets, (std::vector<int>{83}));
+  fs::remove_all(folder);
+}
+
+}  // namespace
