@@ -121,7 +121,7 @@ void DrawGroundLayer() {
       if (!InsideSubMap(col, row)) continue;
       std::string_view depth = Layer(col, row, 3);
       if (depth == "0-" || depth == "1") DrawObjectAt(Layer(col, row, 2), CellX(j), CellY(i));
-      if (int m = shell::CorpseGrid.Get(col, row); m > 0) {
+      if (int m = shell::CorpseGrid.Get(col, row); m > 0 && m <= shell::MonsterCount) {
         const shell::MonsterInstance& dead = shell::Monsters[m];
         const shell::MonsterKind& kind = shell::MonsterKinds[dead.Kind];
         const Offset& o = MonsterOffset(kind.Pic, dead.Frame);
@@ -322,7 +322,7 @@ void DrawDeadHero() {
 
 void DrawMonster(int col, int row) {
   int index = shell::Occupancy.Get(MapCol(col), MapRow(row));
-  if (index <= 0) return;
+  if (index <= 0 || index > shell::MonsterCount) return;  // a code naming no monster is ignored
   const shell::MonsterInstance& m = shell::Monsters[index];
   const shell::MonsterKind& kind = shell::MonsterKinds[m.Kind];
   const Offset& o = MonsterOffset(kind.Pic, m.Frame);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/gfx_internal.h"
 #include "platform/text.h"
@@ -245,8 +246,21 @@ void ClearScene(Colour c) {
   SDL_RenderClear(gRenderer);
 }
 
+namespace {
+bool gRecordingSprites = false;
+std::vector<SpriteDraw> gSpriteDraws;
+}  // namespace
+
+void RecordSpriteDraws(bool on) {
+  gRecordingSprites = on;
+  gSpriteDraws.clear();
+}
+
+std::vector<SpriteDraw> TakeRecordedSpriteDraws() { return std::exchange(gSpriteDraws, {}); }
+
 void DrawSprite(Texture* texture, const Rect* source, int x, int y, Colour tint, int scale) {
   if (!texture) return;
+  if (gRecordingSprites) gSpriteDraws.push_back({texture, x, y, tint});
   UseTarget(gBackBuffer);
   SDL_Rect src = source ? ToSdl(*source) : SDL_Rect{0, 0, texture->width, texture->height};
   if (src.w <= 0 || src.h <= 0) return;

@@ -89,6 +89,16 @@ void ClearScene(Colour colour);
 // its top-left at (x, y), every pixel multiplied by `tint`, scaled by `scale`, blended.
 void DrawSprite(Texture* texture, const Rect* source, int x, int y, Colour tint, int scale = 1);
 
+// Test hook: while on, every sprite drawn is also written down in order, so tests can check
+// which picture was drawn where and in which pass.
+struct SpriteDraw {
+  const Texture* texture = nullptr;
+  int x = 0, y = 0;
+  Colour tint;
+};
+void RecordSpriteDraws(bool on);
+std::vector<SpriteDraw> TakeRecordedSpriteDraws();
+
 // Copies a rectangle of a surface to (x, y) of `target` (BackBuffer or a surface) without
 // scaling, tint or transparency.
 void CopySurface(Texture* source, const Rect& rect, int x, int y, Texture* target);

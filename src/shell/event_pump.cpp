@@ -123,6 +123,11 @@ void DeliverInput(const platform::InputEvent& in) {
     graphics::RepaintWindow();
     graphics::RepaintWindow();
     if (RunUiActions()) graphics::RepaintWindow();
+  } else {
+    // A move shows what the cursor is over (highlights, tool tips) at once, even where no tick
+    // repaints the window.
+    graphics::RepaintWindow();
+    if (RunUiActions()) graphics::RepaintWindow();
   }
   if (BoxIsOpen()) {
     if (in.kind == InputKind::KeyDown) OfferKeyToBox(in.key);

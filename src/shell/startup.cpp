@@ -112,6 +112,7 @@ void StartProgram(const StartSettings& settings) {
   ShowOpeningPicture(6, 150, 120);
   ShowMenuScreen();
   ScanRoster();
+  graphics::RepaintWindow();  // the list of heroes found
 }
 
 }  // namespace shell

@@ -1,10 +1,14 @@
-// Frame composition's rules that do not need pictures: NPC codes, the view window of a step and
-// the equipment-set aura.
+// Frame composition: NPC codes, the view window of a step, the equipment-set aura, and the
+// order of the passes as the sprites drawn show it.
 #include "graphics/compose.h"
 
 #include <gtest/gtest.h>
 
+#include "data/game_tables.h"
+#include "graphics/texture_store.h"
+#include "platform/gfx.h"
 #include "shell/game_state.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -62,6 +66,123 @@ TEST(Compose, TheSetAuraNeedsMatchingHelmetNecklaceAndTwoRingsOrBracelets) {
   graphics::UpdateSetAura();
   EXPECT_EQ(graphics::SetAura, 0);
   EXPECT_EQ(graphics::AuraG, 255);
+}
+
+}  // namespace
+
+// ---- the passes, checked through the sprites drawn -------------------------------------------
+
+namespace {
+
+// A 30 × 30 grass field of the test world with the hero on (13, 13) facing south and a chicken
+// right of him, in screen cell (8, 7).
+class ComposePasses : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::OpenHeadlessDevice(testing_support::TestWorld());
+    shell::ResetGameState();
+    data::LoadMonsterKinds(1);
+    shell::SubMapCount = 1;
+    shell::SubMapWidth[1] = shell::SubMapHeight[1] = 30;
+    for (int col = 1; col <= 30; ++col)
+      for (int row = 1; row <= 30; ++row) shell::SetCellText(1, col, row, 1, "16");
+    shell::Hero.SubMap = 1;
+    shell::CamX = shell::CamY = 5;
+    shell::Hero.HP = shell::Hero.HpMax = 10;
+    shell::Hero.McMax = 1;
+    shell::Hero.Level = 1;
+    shell::Hero.Direction = 4;
+    shell::HeroFrame = 17;
+    shell::HeroState = "停";
+    graphics::RefreshHeroSheets();
+    graphics::ScrollX = graphics::ScrollY = 0;
+    graphics::SetViewForStep(-1);
+    graphics::SetAura = 0;
+    shell::MonsterCount = 1;
+    shell::MonsterInstance& chicken = shell::Monsters[1];
+    chicken = {};
+    chicken.X = 14;
+    chicken.Y = 13;
+    chicken.Kind = 1;
+    chicken.Hp = 5;
+    chicken.Frame = 1;
+    chicken.R = chicken.G = chicken.B = chicken.A = 255;
+    chicken.State = "停";
+    shell::Occupancy.Set(14, 13, 1);
+  }
+  void TearDown() override {
+    platform::RecordSpriteDraws(false);
+    testing_support::CloseHeadlessDevice();
+  }
+
+  // The sprites of one composed frame.
+  static std::vector<platform::SpriteDraw> Compose() {
+    platform::RecordSpriteDraws(true);
+    graphics::ComposeFrame();
+    auto draws = platform::TakeRecordedSpriteDraws();
+    platform::RecordSpriteDraws(false);
+    return draws;
+  }
+  // Where `texture` was drawn, in drawing order.
+  static std::vector<size_t> Positions(const std::vector<platform::SpriteDraw>& draws,
+                                       const platform::Texture* texture) {
+    std::vector<size_t> at;
+    for (size_t i = 0; i < draws.size(); ++i)
+      if (draws[i].texture == texture) at.push_back(i);
+    return at;
+  }
+};
+
+TEST_F(ComposePasses, TheHeroIsDrawnAgainOverAMonsterOnHisRight) {
+  auto draws = Compose();
+  auto body = Positions(draws, graphics::BodyFrame(17));
+  auto chicken = Positions(draws, graphics::MonsterFrame(1, 1));
+  ASSERT_EQ(body.size(), 2u);
+  ASSERT_EQ(chicken.size(), 1u);
+  EXPECT_LT(body[0], chicken[0]);
+  EXPECT_GT(body[1], chicken[0]);
+}
+
+TEST_F(ComposePasses, ADeadHeroIsDrawnOnceUnderTheActors) {
+  shell::Hero.HP = 0;
+  auto draws = Compose();
+  auto body = Positions(draws, graphics::BodyFrame(17));
+  auto chicken = Positions(draws, graphics::MonsterFrame(1, 1));
+  ASSERT_EQ(body.size(), 1u);
+  ASSERT_EQ(chicken.size(), 1u);
+  EXPECT_LT(body[0], chicken[0]);
+}
+
+TEST_F(ComposePasses, AStepDrawsTheColumnScrollingIn) {
+  for (int row = 1; row <= 30; ++row) shell::SetCellText(1, 5, row, 2, "10001");  // screen col -1
+  auto objectsAtLeftEdge = [] {
+    int count = 0;
+    for (const auto& d : Compose())
+      if (d.texture == graphics::ObjectFrame(1, 1) && d.x == -48 + graphics::ScrollX) ++count;
+    return count;
+  };
+  graphics::ScrollX = 24;
+  EXPECT_EQ(objectsAtLeftEdge(), 0);
+  graphics::SetViewForStep(2);         // stepping east: the column on the left slides out last
+  EXPECT_EQ(objectsAtLeftEdge(), 14);  // rows 0..13
+}
+
+TEST_F(ComposePasses, CheatModeHidesTheOrbAndTheAura) {
+  graphics::LoadResidentTextures();
+  graphics::SetAura = 5;
+  auto shown = Compose();
+  EXPECT_EQ(Positions(shown, graphics::GameTexture(9)).size(), 1u);
+  EXPECT_EQ(Positions(shown, graphics::TzTexture()).size(), 1u);
+  shell::CheatMode = true;
+  auto hidden = Compose();
+  EXPECT_TRUE(Positions(hidden, graphics::GameTexture(9)).empty());
+  EXPECT_TRUE(Positions(hidden, graphics::TzTexture()).empty());
+}
+
+TEST_F(ComposePasses, AnOccupancyCodeNamingNoMonsterIsIgnored) {
+  shell::Occupancy.Set(15, 15, 7);  // monster 7 does not exist
+  auto draws = Compose();
+  EXPECT_EQ(Positions(draws, graphics::MonsterFrame(1, 1)).size(), 1u);
 }
 
 }  // namespace

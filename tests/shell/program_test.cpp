@@ -168,7 +168,7 @@ TEST(Program, AHeroIsCreatedListedAndContinuedFromTheMenu) {
   EXPECT_EQ(entered["labels"]["Ldc"], "1-3");
   EXPECT_EQ(entered["labels"]["Lmoney"], "50");
   EXPECT_EQ(entered["panels"]["McI(7)"], false);  // a warrior's page has no Taoist skills
-  EXPECT_FALSE(fs::exists(world / "Save"));  // the demo played on a copy of the world
+  EXPECT_FALSE(fs::exists(world / "Save"));       // the demo played on a copy of the world
 }
 
 TEST(Program, AMalformedDemoLineIsNamed) {
@@ -231,6 +231,92 @@ TEST(Program, FullScreenProgramReachesTheMenuToo) {
   RunResult run = PlayDemo(testing_support::TestWorld(), MenuDemo(dir), dir, XIAYING_FSCLIENT);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(fs::exists(dir / "menu.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// The first game of a new hero: into the world, a run by the mouse and by the S key down the
+// road through the gate into the next map, a save from the system menu, and the exit question.
+// Then a second game continues him: he arrives at his return point, not where he was saved.
+TEST(Program, AHeroWalksThroughAGateSavesAndResumesAtTheReturnPoint) {
+  fs::path world = testing_support::CopyOfTestWorld();
+  fs::path dir = testing_support::MakeTempDir();
+  fs::path kept = dir / "kept";
+  auto out = [&](const char* name) { return (dir / name).string(); };
+  std::string first =
+      "300 keydown Return\n300 keyup Return\n900 keydown Return\n900 keyup Return\n"
+      "1300 click ID\n1310 text 游侠\n1320 choose Cb 道士\n1330 click Command1\n"
+      "1500 choose IdList 游侠      道士 等级：1   普通\n1510 click Command2\n"
+      "1700 click I_Nm\n"
+      "1800 screenshot " +
+      out("story.png") +
+      "\n"
+      "1900 keydown Return\n1910 keyup Return\n"
+      "2100 screenshot " +
+      out("world.png") +
+      "\n"
+      "2200 mousemove 360 400\n2210 mousedown left 360 400\n2700 mouseup left 360 400\n"
+      "2800 dump " +
+      out("mouse.json") +
+      "\n"
+      "2900 keydown S\n6900 keyup S\n"
+      "8000 dump " +
+      out("gate.json") +
+      "\n"
+      "8010 screenshot " +
+      out("gate.png") +
+      "\n"
+      "8100 click SysB1\n8200 click Label4\n"
+      "8300 dump " +
+      out("saved.json") +
+      "\n"
+      "8400 keydown Escape\n8410 answer ok\n9000 end\n";
+  testing_support::WriteFile(dir / "first.txt", first);
+  RunResult played =
+      RunCommand({XIAYING_WNDCLIENT, "--headless", "--appdir", world.string(), "--play-demo",
+                  (dir / "first.txt").string(), "--keep", kept.string()});
+  ASSERT_EQ(played.exitCode, 3) << played.output;  // the exit question ended the game
+
+  auto mouse = nlohmann::json::parse(ReadFile(dir / "mouse.json"));
+  EXPECT_GT(mouse["position"]["row"].get<int>(), 13);  // the mouse ran him south
+  EXPECT_EQ(mouse["position"]["col"], 13);
+  auto gate = nlohmann::json::parse(ReadFile(dir / "gate.json"));
+  EXPECT_EQ(gate["position"]["map"], 2);  // through the gate at the road's end
+  EXPECT_EQ(gate["position"]["subMap"], 1);
+  EXPECT_EQ(gate["position"]["col"], 18);
+  EXPECT_EQ(gate["position"]["row"], 26);
+  auto saved = nlohmann::json::parse(ReadFile(dir / "saved.json"));
+  EXPECT_EQ(saved["messages"], nlohmann::json::array({"游戏已存档"}));
+  for (const char* shot : {"story.png", "world.png", "gate.png"})
+    EXPECT_GT(fs::file_size(dir / shot), 1000u) << shot;
+
+  std::string second =
+      "300 keydown Return\n300 keyup Return\n900 keydown Return\n900 keyup Return\n"
+      "1500 choose IdList 游侠      道士 等级：1  2000-01-01 普通\n1510 click Command2\n"
+      "1600 dump " +
+      out("loaded.json") +
+      "\n"
+      "1700 click I_Nm\n"
+      "1900 dump " +
+      out("back.json") +
+      "\n"
+      "2000 end\n";
+  testing_support::WriteFile(dir / "second.txt", second);
+  RunResult resumed = RunCommand({XIAYING_WNDCLIENT, "--headless", "--appdir", kept.string(),
+                                  "--play-demo", (dir / "second.txt").string()});
+  ASSERT_EQ(resumed.exitCode, 0) << resumed.output;
+  auto loaded = nlohmann::json::parse(ReadFile(dir / "loaded.json"));
+  EXPECT_EQ(loaded["hero"]["MainMap"], 2);  // saved beyond the gate …
+  EXPECT_EQ(loaded["hero"]["X"], 17);
+  EXPECT_EQ(loaded["hero"]["Y"], 25);
+  auto back = nlohmann::json::parse(ReadFile(dir / "back.json"));
+  EXPECT_EQ(back["position"]["map"], 1);  // … and back at the return point
+  EXPECT_EQ(back["position"]["subMap"], 1);
+  EXPECT_EQ(back["position"]["col"], 13);
+  EXPECT_EQ(back["position"]["row"], 13);
+  EXPECT_EQ(back["hero"]["Et19"], 1);  // the opening story is not shown again
 }
 
 }  // namespace
