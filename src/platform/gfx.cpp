@@ -336,32 +336,39 @@ void SetBackdropBarWidth(int pixels) {
 
 std::vector<uint8_t> ReadWindowPixels() { return ReadTexturePixels(gWindowCanvas); }
 
-bool SaveWindowPng(const std::filesystem::path& file) {
-  std::vector<uint8_t> pixels = ReadWindowPixels();
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-      pixels.data(), kWindowWidth, kWindowHeight, 32, kWindowWidth * 4, SDL_PIXELFORMAT_ABGR8888);
-  if (!s) {
-    gLastError = SDL_GetError();
-    return false;
-  }
-  bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
-  if (!ok) gLastError = IMG_GetError();
-  SDL_FreeSurface(s);
-  return ok;
-}
+namespace {
 
-bool SaveGameViewBmp(const std::filesystem::path& file) {
+// Writes the left `width` columns of the window canvas as last shown through `save`.
+template <class Save>
+bool SaveWindowColumns(int width, Save save) {
   std::vector<uint8_t> pixels = ReadWindowPixels();
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 720, kWindowHeight, 32,
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, kWindowHeight, 32,
                                                       kWindowWidth * 4, SDL_PIXELFORMAT_ABGR8888);
   if (!s) {
     gLastError = SDL_GetError();
     return false;
   }
-  bool ok = SDL_SaveBMP(s, file.string().c_str()) == 0;
-  if (!ok) gLastError = SDL_GetError();
+  bool ok = save(s);
   SDL_FreeSurface(s);
   return ok;
+}
+
+}  // namespace
+
+bool SaveWindowPng(const std::filesystem::path& file) {
+  return SaveWindowColumns(kWindowWidth, [&](SDL_Surface* s) {
+    bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
+    if (!ok) gLastError = IMG_GetError();
+    return ok;
+  });
+}
+
+bool SaveGameViewBmp(const std::filesystem::path& file) {
+  return SaveWindowColumns(720, [&](SDL_Surface* s) {
+    bool ok = SDL_SaveBMP(s, file.string().c_str()) == 0;
+    if (!ok) gLastError = SDL_GetError();
+    return ok;
+  });
 }
 
 void WindowToGamePixels(int& x, int& y) {
