@@ -204,6 +204,32 @@ TEST_F(Movement, HotKeysSelectTheBoundSkill) {
             (std::vector<std::string>{"震气斩开启", "震气斩关闭", "精灵召唤", "召唤停止"}));
 }
 
+TEST_F(Movement, StandingHitAndDyingAnimationsStepThroughTheirFrames) {
+  Hero.Direction = 2;
+  // Standing: four pictures, one every ten ticks, round again after 39 ticks.
+  std::vector<int> standing;
+  for (int tick = 0; tick < 45; ++tick) {
+    sim::PlayerStep();
+    if (tick == 1 || tick == 10 || tick == 20 || tick == 30 || tick == 40)
+      standing.push_back(shell::HeroFrame);
+  }
+  EXPECT_EQ(standing, (std::vector<int>{9, 10, 11, 12, 9}));
+  // Being hit: three pictures over ticks 0..8; the tenth step stands him up.
+  shell::HeroState = "被攻击";
+  sim::ActionTick = 0;
+  sim::ActionStep = 0;
+  int ticks = StepUntilStanding();
+  EXPECT_EQ(ticks, 10);
+  EXPECT_EQ(shell::HeroFrame, 224 + 3 * 2 + 3);
+  // Dying: the last picture stays and the state ends blank.
+  shell::HeroState = "死亡";
+  sim::ActionTick = 1;
+  sim::ActionStep = 0;
+  for (int tick = 0; tick < 20; ++tick) sim::PlayerStep();
+  EXPECT_TRUE(shell::HeroState.IsBlank());
+  EXPECT_EQ(shell::HeroFrame, 248 + 4 * 2 + 4);
+}
+
 TEST_F(Movement, AnAttackWithoutItsSwingReturnsToStanding) {
   sim::StartAttack();
   EXPECT_EQ(shell::HeroState, shell::StateText("攻击"));
