@@ -200,6 +200,10 @@ void CheckMonsterSource(const CsvTable& monsters, const std::vector<std::string>
     for (const char* speed : {"StepSpeed", "DcSpeed"})
       if (ParseCsvInt(monsters, row, FindColumn(monsters, speed)) < 1)
         Fail(monsters, row.Line, std::string("column ") + speed + ": must be at least 1");
+    // Sheets 74 and 75 would be packs named like the item and NPC tables beside them.
+    const int pic = ParseCsvInt(monsters, row, FindColumn(monsters, "Pic"));
+    if (pic < 1 || pic > 119 || pic == 74 || pic == 75)
+      Fail(monsters, row.Line, "column Pic: a sheet 1..119 other than 74 and 75");
     CheckDrops(monsters, row, items, itemNames);
   }
 }

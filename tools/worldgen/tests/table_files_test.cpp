@@ -133,6 +133,7 @@ TEST(TableSources, AMistakeNamesItsLineAndNothingIsWritten) {
       {"monsters.csv", "20/金创药 \n", "20/金创药\n", "monsters.csv:2: column Items"},
       {"monsters.csv", "20/金创药 \n", "20/仙丹 \n", "monsters.csv:2: column Items: no item"},
       {"monsters.csv", ",12,4,40,", ",12,0,40,", "monsters.csv:2: column StepSpeed"},
+      {"monsters.csv", "1,鸡,1,", "1,鸡,74,", "monsters.csv:2: column Pic"},
       {"items.csv", "金币,0,", "布衣,0,", "items.csv:8: a second row"},
   };
   for (const Case& c : cases) {
