@@ -80,32 +80,30 @@ void ParseDrops(std::string_view items, shell::MonsterKind& kind) {
 }
 
 void LoadMonsterKinds(int level) {
-  std::filesystem::path file = platform::ResolvePath(kMonsterTableFile);
-  Unseal(file);
+  // Read from a plain copy: the shipped table stays sealed, whatever happens while reading.
+  UnsealedCopy plain(platform::ResolvePath(kMonsterTableFile));
+  OpenStore(ConnectionText(plain.path.string()));
   try {
-    WithStore(kMonsterTableFile, [&] {
-      std::string table = "Mon" + std::to_string(level);
-      Query(StoreQuery{table, {}});
-      shell::MonsterKinds.Clear();
-      shell::MonsterKindCount = 0;
-      for (int row = 1; !AtEnd(); ++row, Next()) {
-        shell::MonsterKind kind;
-        ReadKind(kind);
-        // A speed below 1 would divide by zero or never move; refuse the table instead.
-        if (kind.StepSpeed < 1 || kind.DcSpeed < 1)
-          throw StoreError(table + " row " + std::to_string(row) + " (" + kind.MonName +
-                           "): StepSpeed and DcSpeed must be at least 1");
-        shell::MonsterKinds.Add(std::move(kind));
-      }
-      shell::MonsterKindCount = shell::MonsterKinds.Count();
-      CloseQuery();
-      return 0;
-    });
+    std::string table = "Mon" + std::to_string(level);
+    Query(StoreQuery{table, {}});
+    shell::MonsterKinds.Clear();
+    shell::MonsterKindCount = 0;
+    for (int row = 1; !AtEnd(); ++row, Next()) {
+      shell::MonsterKind kind;
+      ReadKind(kind);
+      // A speed below 1 would divide by zero or never move; refuse the table instead.
+      if (kind.StepSpeed < 1 || kind.DcSpeed < 1)
+        throw StoreError(table + " row " + std::to_string(row) + " (" + kind.MonName +
+                         "): StepSpeed and DcSpeed must be at least 1");
+      shell::MonsterKinds.Add(std::move(kind));
+    }
+    shell::MonsterKindCount = shell::MonsterKinds.Count();
+    CloseQuery();
   } catch (...) {
-    Seal(file);
+    CloseStore();
     throw;
   }
-  Seal(file);
+  CloseStore();
 }
 
 void ReadItemColumns(shell::ItemRecord& it) {

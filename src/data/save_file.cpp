@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "data/record_columns.h"
 #include "data/seal.h"
@@ -90,24 +91,6 @@ void WriteItemRow(int slot, const shell::ItemRecord& it) {
     Set(c.name, StoreValue::Number(it.IsEmpty() ? 0 : it.*c.field));
 }
 
-// A file in the temporary folder removed when it goes out of scope.
-struct TempCopy {
-  fs::path path;
-  explicit TempCopy(const std::string& bytes) {
-    std::string pattern = (fs::temp_directory_path() / "xiaying-save-XXXXXX").string();
-    int fd = mkstemp(pattern.data());
-    if (fd < 0) throw SaveError("cannot make a temporary file");
-    close(fd);
-    path = pattern;
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
-  ~TempCopy() {
-    std::error_code ec;
-    fs::remove(path, ec);
-  }
-};
-
 }  // namespace
 
 std::string SaveDataPath(std::string_view heroId) {
@@ -151,14 +134,19 @@ void ReadSaveDatabase(const fs::path& plainFile, std::string_view heroId,
 }
 
 void ReadSave(const fs::path& file, std::string_view heroId) {
-  TempCopy plain(WithoutSeal(ReadBytes(file)));
-  ReadSaveDatabase(plain.path, heroId, StorePassword());
+  std::optional<UnsealedCopy> plain;
+  try {
+    plain.emplace(file);
+  } catch (const StoreError& e) {
+    throw SaveError(e.what());
+  }
+  ReadSaveDatabase(plain->path, heroId, StorePassword());
 }
 
 SaveSummary ReadSaveSummary(const fs::path& file) {
-  TempCopy plain(WithoutSeal(ReadBytes(file)));
   SaveSummary summary;
   try {
+    UnsealedCopy plain(file);
     OpenStore("Data Source=" + plain.path.string() +
               ";Jet OLEDB:Database Password=" + StorePassword() + ";");
     Query(StoreQuery{"Save1", {}});

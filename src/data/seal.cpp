@@ -76,4 +76,27 @@ void Seal(const fs::path& file) {
   ReplaceFile(file, std::string(kSeal.begin(), kSeal.end()) + bytes);
 }
 
+UnsealedCopy::UnsealedCopy(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw StoreError(file.string() + ": cannot be read");
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (bytes.size() >= kSeal.size() &&
+      std::equal(kSeal.begin(), kSeal.end(), bytes.begin(),
+                 [](uint8_t s, char b) { return s == static_cast<uint8_t>(b); }))
+    bytes.erase(0, kSeal.size());
+  std::string pattern = (std::filesystem::temp_directory_path() / "xiaying-plain-XXXXXX").string();
+  int fd = mkstemp(pattern.data());
+  if (fd < 0) throw StoreError("cannot make a temporary file");
+  close(fd);
+  path = pattern;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out.flush()) throw StoreError("cannot write " + path.string());
+}
+
+UnsealedCopy::~UnsealedCopy() {
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+}
+
 }  // namespace data

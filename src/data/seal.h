@@ -21,6 +21,17 @@ void Unseal(const std::filesystem::path& file);
 // Rewrites like Unseal.
 void Seal(const std::filesystem::path& file);
 
+// A plain copy of a sealed (or plain) file in the temporary folder, removed with this record:
+// readers open the copy, so the file itself is never unsealed and two readers never race.
+// Throws StoreError when the file cannot be read or the copy cannot be written.
+struct UnsealedCopy {
+  std::filesystem::path path;
+  explicit UnsealedCopy(const std::filesystem::path& file);
+  ~UnsealedCopy();
+  UnsealedCopy(const UnsealedCopy&) = delete;
+  UnsealedCopy& operator=(const UnsealedCopy&) = delete;
+};
+
 // Writes `bytes` to `file` through a temporary file beside it and a rename over it: at every
 // instant the file is either its old self or its new self. Throws StoreError on failure.
 void ReplaceFile(const std::filesystem::path& file, const std::string& bytes);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 
@@ -123,15 +124,32 @@ Texture* AdoptTexture(SDL_Texture* sdl, bool target) {
   return t;
 }
 
+// True when the renderer is SDL's OpenGL one on a GL implemented in software (no GPU).
+bool RendersInSoftwareGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  std::string_view gl(reinterpret_cast<const char*>(name));
+  return gl.find("llvmpipe") != gl.npos || gl.find("softpipe") != gl.npos ||
+         gl.find("Software Rasterizer") != gl.npos;
+}
+
 void OpenVideo(const VideoSettings& settings) {
   gSettings = settings;
   gCaption = settings.caption;
   if (settings.headless) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // Plain memory for the window's pixels: no GL context behind an invisible window.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
+  // The software renderer shows its pixels straight from memory: without this SDL puts a GL
+  // texture behind the window, which on a machine without a GPU costs a software GL (llvmpipe)
+  // several times the game's own drawing and 60 MB more memory.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
@@ -155,6 +173,11 @@ void OpenVideo(const VideoSettings& settings) {
   const Uint32 target = SDL_RENDERER_TARGETTEXTURE;
   if (!settings.headless)
     gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_ACCELERATED | target);
+  if (gRenderer && RendersInSoftwareGl(gRenderer)) {
+    // "Accelerated" by a GL that draws on the CPU: our own software renderer is far cheaper.
+    SDL_DestroyRenderer(gRenderer);
+    gRenderer = nullptr;
+  }
   if (!gRenderer) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_SOFTWARE | target);
   if (!gRenderer) throw std::runtime_error(std::string("renderer: ") + SDL_GetError());
   if (settings.fullScreen) SDL_RenderSetLogicalSize(gRenderer, kBackdropWidth, kBackdropHeight);
