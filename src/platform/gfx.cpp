@@ -124,21 +124,6 @@ Texture* AdoptTexture(SDL_Texture* sdl, bool target) {
   return t;
 }
 
-// True when the renderer is SDL's OpenGL one on a GL implemented in software (no GPU).
-bool RendersInSoftwareGl(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") != 0)
-    return false;
-  using GetString = const unsigned char* (*)(unsigned int);
-  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  constexpr unsigned int kGlRenderer = 0x1F01;
-  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
-  if (!name) return false;
-  std::string_view gl(reinterpret_cast<const char*>(name));
-  return gl.find("llvmpipe") != gl.npos || gl.find("softpipe") != gl.npos ||
-         gl.find("Software Rasterizer") != gl.npos;
-}
-
 void OpenVideo(const VideoSettings& settings) {
   gSettings = settings;
   gCaption = settings.caption;
@@ -170,14 +155,13 @@ void OpenVideo(const VideoSettings& settings) {
   gWindow = SDL_CreateWindow(settings.caption.c_str(), x, y, w, h, flags);
   if (!gWindow) throw std::runtime_error(std::string("window: ") + SDL_GetError());
 
+  // SDL's software renderer draws a frame of this game in about a millisecond and keeps a
+  // standing hero at a few per cent of a core in 70 MB; a GL renderer adds its driver's memory
+  // (often past 50 MB) and, without a GPU, a software GL that costs several times the drawing.
+  // A player who wants another renderer names it in SDL_RENDER_DRIVER ("opengl", …).
   const Uint32 target = SDL_RENDERER_TARGETTEXTURE;
-  if (!settings.headless)
-    gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_ACCELERATED | target);
-  if (gRenderer && RendersInSoftwareGl(gRenderer)) {
-    // "Accelerated" by a GL that draws on the CPU: our own software renderer is far cheaper.
-    SDL_DestroyRenderer(gRenderer);
-    gRenderer = nullptr;
-  }
+  const char* wanted = std::getenv("SDL_RENDER_DRIVER");
+  if (!settings.headless && wanted && *wanted) gRenderer = SDL_CreateRenderer(gWindow, -1, target);
   if (!gRenderer) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_SOFTWARE | target);
   if (!gRenderer) throw std::runtime_error(std::string("renderer: ") + SDL_GetError());
   if (settings.fullScreen) SDL_RenderSetLogicalSize(gRenderer, kBackdropWidth, kBackdropHeight);
