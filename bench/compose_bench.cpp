@@ -1,0 +1,224 @@
+// Composing the frame of a busy view: every cell floored and decorated, 40 monsters, five short
+// effects and a full message column, on the world worldgen builds, with the software renderer.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "data/game_tables.h"
+#include "graphics/compose.h"
+#include "graphics/device.h"
+#include "graphics/messages.h"
+#include "graphics/pack.h"
+#include "graphics/screen_effects.h"
+#include "graphics/texture_store.h"
+#include "platform/gfx.h"
+#include "platform/paths.h"
+#include "shell/dialogs.h"
+#include "shell/game_loop.h"
+#include "shell/game_state.h"
+#include "world/map_load.h"
+#include "world/transitions.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kHeroCol = 13, kHeroRow = 13;  // where a new hero starts, in the first town
+constexpr int kViewCols = 15, kViewRows = 14;
+constexpr int kMonstersInView = 40;
+
+// Runs worldgen on the tests' small world sources (they stay put while the default world
+// grows) into `dir`, its report thrown away (its errors still shown); true when it
+// succeeded.
+bool RunWorldgen(const fs::path& dir) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    execl(XIAYING_WORLDGEN, XIAYING_WORLDGEN, "--out", dir.c_str(), "--seed", "7", "--content",
+          XIAYING_BENCH_CONTENT, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The world built by the real tool, once per run, removed at exit; empty when worldgen failed.
+const fs::path& BenchWorld() {
+  static const fs::path dir = [] {
+    std::string pattern = (fs::temp_directory_path() / "xiaying-bench-world-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return fs::path();
+    if (RunWorldgen(pattern)) return fs::path(pattern);
+    std::error_code ec;
+    fs::remove_all(pattern, ec);
+    return fs::path();
+  }();
+  static const struct RemoveAtExit {
+    ~RemoveAtExit() {
+      std::error_code ec;
+      if (!dir.empty()) fs::remove_all(dir, ec);
+    }
+  } removeAtExit;
+  return dir;
+}
+
+void OpenDevice() {
+  if (platform::VideoIsOpen()) return;
+  shell::SetBoxesAnswerThemselves(true);
+  graphics::SetUpDevice({false, true, "bench"});
+}
+
+// The object a view cell carries: every set, every look, small and large pieces.
+std::string ObjectText(int col, int row) {
+  const int set = 1 + (col + row) % 4;
+  const int object = 1 + (col * 7 + row * 3) % 64;
+  char text[8];
+  std::snprintf(text, sizeof text, "%d%04d", set, object);
+  return text;
+}
+
+// The depth of a cell's object: under the actors, among them, or over them.
+const char* DepthText(int col, int row) {
+  static constexpr const char* kDepths[] = {"", "1", "2"};
+  return kDepths[(col * 2 + row) % 3];
+}
+
+// Floors and decorates every cell of the view (and the two-cell margin the actor pass walks).
+void DecorateView() {
+  const int subMap = shell::Hero.SubMap;
+  for (int i = -2; i < kViewRows + 2; ++i)
+    for (int j = -2; j < kViewCols + 2; ++j) {
+      const int col = j + shell::CamX + 1, row = i + shell::CamY + 1;
+      if (shell::CellText(subMap, col, row, 1).empty())
+        shell::SetCellText(subMap, col, row, 1, std::to_string(16 + (col * 5 + row) % 60));
+      shell::SetCellText(subMap, col, row, 2, ObjectText(col, row));
+      shell::SetCellText(subMap, col, row, 3, DepthText(col, row));
+    }
+}
+
+// Forty monsters of the table's kinds spread over the view, never on the hero's cell (7, 7).
+void PlaceMonsters() {
+  shell::Occupancy.Clear();
+  shell::MonsterCount = kMonstersInView;
+  for (int n = 1; n <= kMonstersInView; ++n) {
+    const int cell = 5 * (n - 1) + 1;  // screen cells 1, 6, 11 … 196 of the 15 × 14 view
+    const int j = cell % kViewCols, i = cell / kViewCols;
+    shell::MonsterInstance& m = shell::Monsters[n];
+    m = shell::MonsterInstance{};
+    m.X = j + shell::CamX + 1;
+    m.Y = i + shell::CamY + 1;
+    m.Kind = 1 + n % shell::MonsterKindCount;
+    const shell::MonsterKind& kind = shell::MonsterKinds[m.Kind];
+    m.Hp = kind.Hp;
+    m.State = "停";
+    m.Direction = n % 8;
+    m.Frame = 4 * m.Direction + 1;
+    m.R = kind.R;
+    m.G = kind.G;
+    m.B = kind.B;
+    m.A = kind.A;
+    shell::Occupancy.Set(m.X, m.Y, static_cast<shell::OccupancyCode>(n));
+  }
+}
+
+// A hero of some levels in a robe, standing, with the bars half full.
+void DressHero() {
+  shell::Hero.ID = "测试";
+  shell::Hero.ZhiYe = "战士";
+  shell::Hero.Level = 12;
+  shell::Hero.Ex = 700;
+  shell::Hero.HP = 140;
+  shell::Hero.HpMax = 260;
+  shell::Hero.Mp = 35;
+  shell::Hero.MpMax = 80;
+  shell::Hero.McMax = 1;  // the head layer is drawn
+  shell::Hero.Direction = 4;
+  shell::HeroState = "停";
+  shell::HeroFrame = 4 * shell::Hero.Direction + 1;
+  shell::HeroItems[5].Name = "布衣";
+  shell::HeroItems[5].Type2 = shell::FixedText<1>("衣");
+  shell::HeroItems[5].Pic2 = 1;
+  graphics::RefreshHeroSheets();
+}
+
+void FillMessages() {
+  graphics::ClearMessages();
+  for (int n = 1; n <= graphics::kMessageLines; ++n)
+    graphics::AddMessage("获得经验 " + std::to_string(n * 13) + "，野狗掉落了金创药", 255,
+                         (n * 40) % 256, 0);
+}
+
+// Magic effects of the skills do not exist yet; five screen effects at cells of the view stand
+// in for the five magic effects of a busy view.
+constexpr int kEffectKinds[] = {graphics::kMonsterSpell4, graphics::kPoisonCloud,
+                                graphics::kMonsterSpell6, graphics::kMonsterSpell7,
+                                graphics::kMonsterSpell9};
+
+void StartEffects() {
+  graphics::ClearScreenEffects();  // the arrival flash of the move included
+  int n = 0;
+  for (int kind : kEffectKinds) {
+    ++n;
+    graphics::AddScreenEffect(kind, shell::CamX + 3 * n, shell::CamY + 2 + 2 * n, 0);
+  }
+}
+
+// Keeps the five effects running: each frame steps them one tick, and they would end.
+void RewindEffects(int frame) {
+  for (int slot = 1; slot <= 5; ++slot) shell::ScreenEffects[slot].Tick = 2 + (frame + slot) % 15;
+}
+
+// The busy view of the budget, on map 1 of the built world. False when it cannot be made.
+bool SetUpBusyView(benchmark::State& state) {
+  const fs::path& world = BenchWorld();
+  if (world.empty()) {
+    state.SkipWithError("worldgen failed");
+    return false;
+  }
+  platform::SetAppDir(world);
+  platform::ForgetResolvedPaths();
+  graphics::ForgetPackIndexes();
+  OpenDevice();
+  shell::ResetGameState();
+  graphics::ReleaseAllTextures();
+  shell::GameLevel = 1;
+  data::LoadMonsterKinds(1);
+  graphics::LoadResidentTextures();
+  world::LoadMap(1);
+  if (!world::MoveTo("#move 0101 " + std::to_string(kHeroCol) + " " + std::to_string(kHeroRow))) {
+    state.SkipWithError("the move to the first town failed");
+    return false;
+  }
+  graphics::SetViewForStep(-1);
+  graphics::ScrollX = graphics::ScrollY = 0;
+  DecorateView();
+  PlaceMonsters();
+  DressHero();
+  FillMessages();
+  StartEffects();
+  graphics::TargetBar = {1, 1 << 30};  // the HP bar of the monster last hit stays up
+  return true;
+}
+
+// The frame of a tick, composed and presented (interface pass included).
+void BM_ComposeBusyFrame(benchmark::State& state) {
+  if (!SetUpBusyView(state)) return;
+  graphics::ComposeFrame();  // reads every picture the view shows, outside the timing
+  int frame = 0;
+  for (auto _ : state) {
+    RewindEffects(frame++);
+    graphics::ComposeFrame();
+  }
+  state.counters["textures"] = graphics::LoadedTextureCount();
+  state.SetLabel(platform::RendererName());
+}
+BENCHMARK(BM_ComposeBusyFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
