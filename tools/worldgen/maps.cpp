@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "csv_reader.h"
@@ -35,9 +36,13 @@ int PickTile(const std::vector<int>& tiles, const SubMapPlan& plan, int col, int
 }
 
 // Objects of content/maps/OBJECTS.md: set 1 buildings (village style), set 2 nature (fresh
-// green look).
+// green look), set 3 cave pieces (in the plan's look).
 constexpr int WallBlock = 1, FenceAcross = 2, FenceUpDown = 3;  // set 1
 constexpr int Bush = 4, Flowers = 9;                            // set 2; trees are 1..3
+constexpr int CaveWall = 1;                                     // set 3
+constexpr int CaveRocks[] = {3, 5, 6, 7,
+                             13};     // stalagmites, rock pile, boulder, crystals, mushrooms
+constexpr int CaveBones[] = {9, 10};  // skull, crossed bones (flat)
 
 std::string ObjectText(int set, int entry) {
   char text[8];
@@ -71,6 +76,19 @@ Rgb GroundColour(char c) {
       return {200, 120, 150};
     case 'b':
       return {48, 116, 48};
+    case 'd':
+      return {150, 120, 80};
+    case 's':
+      return {214, 196, 140};
+    case 'w':
+      return {140, 100, 60};
+    case '_':
+    case 'x':
+      return {120, 112, 100};
+    case 'X':
+      return {52, 48, 46};
+    case 'r':
+      return {80, 76, 72};
     default:
       return {16, 16, 16};
   }
@@ -121,37 +139,129 @@ const std::vector<int>& GetWaterTiles() {
   static const std::vector<int> tiles = Ranges({{200, 204}, {214, 218}});
   return tiles;
 }
+const std::vector<int>& GetCaveTiles() {
+  static const std::vector<int> tiles = Ranges({{115, 139}, {219, 230}});
+  return tiles;
+}
+const std::vector<int>& GetDirtTiles() {
+  static const std::vector<int> tiles = Ranges({{1, 15}});
+  return tiles;
+}
+const std::vector<int>& GetSandTiles() {
+  static const std::vector<int> tiles = Ranges({{76, 95}, {205, 213}});
+  return tiles;
+}
+const std::vector<int>& GetPlankTiles() {
+  static const std::vector<int> tiles = Ranges({{156, 159}, {176, 199}});
+  return tiles;
+}
 
 // A tree is two cells tall and stands on the bottom one: it is named in the cell above its own
 // when that cell has no object of its own, else in its own cell.
 bool TreeNamedAbove(const SubMapPlan& plan, int col, int row) {
   const char above = plan.GroundAt(col, row - 1);
-  return above == '.' || above == ',' || above == '%' || above == '~' || above == 'T';
+  const bool bare = std::string_view(".,%~dsw_T").find(above) != std::string_view::npos;
+  return above != ' ' && bare && plan.ObjectAt(col, row - 1).empty();
 }
 
-CellTexts MakeCellTexts(const SubMapPlan& plan, int col, int row) {
+namespace {
+
+// The gate, NPC and monster entries of a plan by cell, so a whole sub-map is written in one
+// pass over its cells.
+struct EntryIndex {
+  int Width = 0;
+  std::vector<std::string> Codes, Gates;
+};
+
+// The index of a whole plan, or (with `only`) of the one cell a caller asks about.
+EntryIndex IndexEntries(const SubMapPlan& plan, std::optional<std::pair<int, int>> only = {}) {
+  EntryIndex index;
+  index.Width = plan.Width();
+  const size_t cells = static_cast<size_t>(plan.Width()) * static_cast<size_t>(plan.Height());
+  if (only) {  // a one-cell index: every cell maps to slot 0, only the asked cell is filled
+    index.Width = 0;
+    index.Codes.assign(1, "");
+    index.Gates.assign(1, "");
+    for (const PlanNpc& n : plan.Npcs)
+      if (std::pair(n.Col, n.Row) == *only) {
+        char tail[8];
+        std::snprintf(tail, sizeof tail, "%d%03d", n.Frame, n.Sheet);
+        index.Codes[0] = n.Code + tail;
+      }
+    for (const PlanMonster& m : plan.Monsters)
+      if (std::pair(m.Col, m.Row) == *only) index.Codes[0] = "M" + m.Name;
+    for (const PlanGate& g : plan.Gates)
+      if (std::pair(g.Col, g.Row) == *only) {
+        char gate[32];
+        std::snprintf(gate, sizeof gate, "%02d%02d%04d%04d", g.TargetMap, g.TargetSubMap,
+                      g.TargetCol, g.TargetRow);
+        index.Gates[0] = gate;
+      }
+    return index;
+  }
+  index.Codes.assign(cells, "");
+  index.Gates.assign(cells, "");
+  auto at = [&](int col, int row) {
+    return static_cast<size_t>(row - 1) * static_cast<size_t>(plan.Width()) +
+           static_cast<size_t>(col - 1);
+  };
+  auto inside = [&](int col, int row) {
+    return col >= 1 && row >= 1 && col <= plan.Width() && row <= plan.Height();
+  };
+  for (const PlanNpc& n : plan.Npcs)
+    if (inside(n.Col, n.Row)) {
+      char tail[8];
+      std::snprintf(tail, sizeof tail, "%d%03d", n.Frame, n.Sheet);
+      index.Codes[at(n.Col, n.Row)] = n.Code + tail;
+    }
+  for (const PlanMonster& m : plan.Monsters)
+    if (inside(m.Col, m.Row)) index.Codes[at(m.Col, m.Row)] = "M" + m.Name;
+  for (const PlanGate& g : plan.Gates)
+    if (inside(g.Col, g.Row)) {
+      char gate[32];
+      std::snprintf(gate, sizeof gate, "%02d%02d%04d%04d", g.TargetMap, g.TargetSubMap, g.TargetCol,
+                    g.TargetRow);
+      index.Gates[at(g.Col, g.Row)] = gate;
+    }
+  return index;
+}
+
+int PickFloor(const SubMapPlan& plan, char ground, int col, int row) {
+  switch (ground) {
+    case ',':
+    case '#':
+      return PickTile(GetBrickTiles(), plan, col, row);
+    case '%':
+      return PickTile(GetSwampTiles(), plan, col, row);
+    case '~':
+    case 'o':
+      return PickTile(GetWaterTiles(), plan, col, row);
+    case 'd':
+      return PickTile(GetDirtTiles(), plan, col, row);
+    case 's':
+      return PickTile(GetSandTiles(), plan, col, row);
+    case 'w':
+      return PickTile(GetPlankTiles(), plan, col, row);
+    case '_':
+      return PickTile(GetCaveTiles(), plan, col, row);
+    case 'X':
+    case 'r':
+    case 'x':
+      return PickFloor(plan, plan.RockFloor, col, row);
+    default:
+      return PickTile(GetGrassTiles(), plan, col, row);
+  }
+}
+
+CellTexts MakeCellTextsIndexed(const SubMapPlan& plan, const EntryIndex& index, int col, int row) {
   CellTexts cell;
   std::string& floor = cell.Layers[0];
   std::string& object = cell.Layers[1];
   std::string& code = cell.Layers[2];
   const uint32_t hash = CellHash(plan, col, row);
   const char ground = plan.GroundAt(col, row);
-  switch (ground) {
-    case ',':
-    case '#':
-      floor = std::to_string(PickTile(GetBrickTiles(), plan, col, row));
-      break;
-    case '%':
-      floor = std::to_string(PickTile(GetSwampTiles(), plan, col, row));
-      break;
-    case '~':
-    case 'o':
-      floor = std::to_string(PickTile(GetWaterTiles(), plan, col, row));
-      break;
-    default:
-      floor = std::to_string(PickTile(GetGrassTiles(), plan, col, row));
-      break;
-  }
+  const int look = 16 * plan.Look;
+  floor = std::to_string(PickFloor(plan, ground, col, row));
   switch (ground) {
     case 'o':
       code = "0";
@@ -159,6 +269,18 @@ CellTexts MakeCellTexts(const SubMapPlan& plan, int col, int row) {
     case '#':
       object = ObjectText(1, WallBlock);
       code = "0";
+      break;
+    case 'X':
+      object = ObjectText(3, CaveWall + look);
+      code = "0";
+      break;
+    case 'r':
+      object = ObjectText(3, CaveRocks[hash % std::size(CaveRocks)] + look);
+      code = "0";
+      break;
+    case 'x':
+      object = ObjectText(3, CaveBones[hash % std::size(CaveBones)] + look);
+      code = "1";
       break;
     case 'T':
       if (!TreeNamedAbove(plan, col, row)) object = ObjectText(2, 1 + static_cast<int>(hash % 3));
@@ -184,30 +306,46 @@ CellTexts MakeCellTexts(const SubMapPlan& plan, int col, int row) {
   // The tree of the cell below, drawn over the actors that walk behind it.
   if (plan.GroundAt(col, row + 1) == 'T' && TreeNamedAbove(plan, col, row + 1))
     object = ObjectText(2, 1 + static_cast<int>(CellHash(plan, col, row + 1) % 3));
-  for (const PlanNpc& n : plan.Npcs)
-    if (n.Col == col && n.Row == row) {
-      char tail[8];
-      std::snprintf(tail, sizeof tail, "%d%03d", n.Frame, n.Sheet);
-      code = n.Code + tail;
-    }
-  for (const PlanMonster& m : plan.Monsters)
-    if (m.Col == col && m.Row == row) code = "M" + m.Name;
-  for (const PlanGate& g : plan.Gates)
-    if (g.Col == col && g.Row == row) {
-      char gate[16];
-      std::snprintf(gate, sizeof gate, "%02d%02d%04d%04d", g.TargetMap, g.TargetSubMap, g.TargetCol,
-                    g.TargetRow);
-      cell.Layers[3] = gate;
-    }
+  // A placed object (a house part, a banner, a well) wins over the ground's own; built cells
+  // are blocked, flat objects lie under the actors, tall ones over them.
+  const std::string& placed = plan.ObjectAt(col, row);
+  if (!placed.empty()) {
+    object = placed;
+    if (plan.IsFlatObjectAt(col, row))
+      code = plan.IsBlocked(col, row) ? "0-" : "1";
+    else if (!IsBlockedGround(ground))
+      code = plan.IsBlocked(col, row) ? "0" : "";
+  } else if (plan.IsBlocked(col, row) && code.empty()) {
+    code = "0";
+  }
+  const size_t at = index.Width == 0
+                        ? 0
+                        : static_cast<size_t>(row - 1) * static_cast<size_t>(index.Width) +
+                              static_cast<size_t>(col - 1);
+  if (!index.Codes[at].empty()) code = index.Codes[at];
+  if (!index.Gates[at].empty()) cell.Layers[3] = index.Gates[at];
   return cell;
+}
+
+}  // namespace
+
+CellTexts MakeCellTexts(const SubMapPlan& plan, int col, int row) {
+  return MakeCellTextsIndexed(plan, IndexEntries(plan, std::pair(col, row)), col, row);
+}
+
+int MakeFloorTile(const SubMapPlan& plan, int col, int row) {
+  return PickFloor(plan, plan.GroundAt(col, row), col, row);
 }
 
 std::string MakeSubMapText(const SubMapPlan& plan) {
   std::string text = "\"" + plan.Name + "\"\r\n" + std::to_string(plan.Width()) + "\r\n" +
                      std::to_string(plan.Height()) + "\r\n";
+  text.reserve(text.size() +
+               static_cast<size_t>(plan.Width()) * static_cast<size_t>(plan.Height()) * 28);
+  const EntryIndex index = IndexEntries(plan);
   for (int col = 1; col <= plan.Width(); ++col)
     for (int row = 1; row <= plan.Height(); ++row) {
-      const CellTexts cell = MakeCellTexts(plan, col, row);
+      const CellTexts cell = MakeCellTextsIndexed(plan, index, col, row);
       for (int layer = 0; layer < 4; ++layer) {
         text += "\"" + cell.Layers[layer] + "\"";
         text += layer < 3 ? "," : "\r\n";
@@ -221,7 +359,10 @@ Image DrawMinimap(const SubMapPlan& plan) {
   Image image = MakeImage(plan.Width() * MinimapCellPixels, plan.Height() * MinimapCellPixels);
   for (int row = 1; row <= plan.Height(); ++row)
     for (int col = 1; col <= plan.Width(); ++col)
-      FillCell(image, col, row, GroundColour(plan.GroundAt(col, row)));
+      FillCell(image, col, row,
+               plan.ObjectAt(col, row).empty() || plan.IsFlatObjectAt(col, row)
+                   ? GroundColour(plan.GroundAt(col, row))
+                   : Rgb{150, 70, 50});  // houses and other built things
   for (const PlanGate& g : plan.Gates) FillCell(image, g.Col, g.Row, {236, 208, 64});
   for (const PlanNpc& n : plan.Npcs) FillCell(image, n.Col, n.Row, {240, 240, 240});
   return image;
@@ -277,8 +418,11 @@ std::vector<uint8_t> MakeZipArchive(const std::vector<OutputFile>& members) {
 }
 
 void BuildMapFiles(const std::filesystem::path& contentDir, std::vector<OutputFile>& files) {
-  const std::vector<SubMapPlan> plans = ReadMapPlans(contentDir / MapPlanFolder);
-  CheckMapPlans(plans, ReadMonsterNames(contentDir));
+  const std::vector<SubMapPlan> plans = ReadWorldPlans(contentDir / MapPlanFolder);
+  // A start place of a kind the monster table does not have yet is left empty by the game; the
+  // build says so instead of failing, so maps and monsters can be written side by side.
+  for (const std::string& warning : CheckMapPlans(plans, ReadMonsterNames(contentDir)))
+    std::fprintf(stderr, "worldgen: warning: %s\n", warning.c_str());
   std::map<int, int> subMapsOfMap;
   std::vector<OutputFile> members;
   for (const SubMapPlan& plan : plans) {

@@ -21,12 +21,19 @@ const std::vector<int>& GetGrassTiles();  // 16..75, 96..104, 106..109, 111..114
 const std::vector<int>& GetBrickTiles();  // 140..155
 const std::vector<int>& GetSwampTiles();  // 160, 165, 170, 175
 const std::vector<int>& GetWaterTiles();  // 200..204, 214..218
+const std::vector<int>& GetCaveTiles();   // 115..139, 219..230
+const std::vector<int>& GetDirtTiles();   // 1..15
+const std::vector<int>& GetSandTiles();   // 76..95, 205..213
+const std::vector<int>& GetPlankTiles();  // 156..159, 176..199
 
 // The four layer texts of a cell of a plan (floor, object, code, gate) as the game reads them.
 struct CellTexts {
   std::string Layers[4];
 };
 CellTexts MakeCellTexts(const SubMapPlan& plan, int col, int row);
+
+// The floor tile number of a cell (layer 1 of MakeCellTexts), by its ground.
+int MakeFloorTile(const SubMapPlan& plan, int col, int row);
 
 // The sub-map file of a plan as UTF-8 text: the name, width and height, then every cell column
 // by column with its four layers in quotes, one cell a line, then the script lines; CR LF line
@@ -40,7 +47,8 @@ Image DrawMinimap(const SubMapPlan& plan);
 // files always give the same bytes. Throws std::runtime_error when libzip fails.
 std::vector<uint8_t> MakeZipArchive(const std::vector<OutputFile>& members);
 
-// Reads and checks the plans under contentDir/maps (against the monster table's names) and
-// appends map/<n>.Mxx, map/MMSS.dat and Ham.dll. Throws MapPlanError for a bad plan, CsvError
-// for an unreadable monster table and std::runtime_error for a name without a GBK form.
+// Reads the plans under contentDir/maps, draws their generated parts, checks them (a monster
+// name the monster table lacks is a warning on stderr) and appends map/<n>.Mxx, map/MMSS.dat and
+// Ham.dll. Throws MapPlanError for a bad plan, CsvError for an unreadable monster table and
+// std::runtime_error for a name without a GBK form.
 void BuildMapFiles(const std::filesystem::path& contentDir, std::vector<OutputFile>& files);

@@ -5,7 +5,6 @@
 
 namespace {
 
-
 void PutTag(std::vector<uint8_t>& out, const char (&tag)[5]) {
   // Byte by byte: GCC 12 warns falsely on a range insert from a string literal here.
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));

@@ -30,7 +30,8 @@ std::vector<Expected> ListButtonFiles() {
   for (int n = 1; n <= 8; ++n)
     for (int state = 1; state <= 2; ++state)
       files.push_back({"date/button/F" + std::to_string(n * 10 + state) + ".dat", 32, 20});
-  for (const char* level : {"level1", "level2", "level3", "level12", "level22", "level32", "level20", "level30"})
+  for (const char* level :
+       {"level1", "level2", "level3", "level12", "level22", "level32", "level20", "level30"})
     files.push_back({"date/button/" + std::string(level) + ".dat", 120, 36});
   return files;
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <numeric>
+
 #include "art_canvas.h"
 #include "file_output.h"
 
@@ -109,7 +111,11 @@ TEST(ArtDeathPictures, EightCentredPicturesFadingOut) {
 
 TEST(ArtCreatureList, TheMonsterTableNamesTheSheetsAndDeathTypes) {
   const CreatureArtList checkout = ListCreatureArt(fs::path(XIAYING_SOURCE_DIR) / "content");
-  EXPECT_EQ(checkout.MonsterSheets, (std::vector<int>{1, 2, 3, 83}));
+  // The 46 kinds of the default world have sheets 1..46 of their own; 83 is the spirit's.
+  std::vector<int> sheets(46);
+  std::iota(sheets.begin(), sheets.end(), 1);
+  sheets.push_back(83);
+  EXPECT_EQ(checkout.MonsterSheets, sheets);
   EXPECT_EQ(checkout.DeathTypes, (std::vector<int>{1, 2}));
 
   const fs::path folder = fs::temp_directory_path() / ("art_creatures_" + std::to_string(getpid()));

@@ -75,9 +75,10 @@ TEST_F(TableFiles, TheGameReadsTheTablesBack) {
   platform::ForgetResolvedPaths();
   for (int level = 1; level <= 3; ++level) {
     data::LoadMonsterKinds(level);
-    ASSERT_EQ(shell::MonsterKindCount, 3) << "Mon" << level;
+    ASSERT_EQ(shell::MonsterKindCount, 46) << "Mon" << level;
     EXPECT_EQ(shell::MonsterKinds[1].MonName, "鸡");
-    for (int k = 1; k <= 3; ++k) EXPECT_GT(shell::MonsterKinds[k].DropCount, 0) << k;
+    EXPECT_EQ(shell::MonsterKinds[46].MonName, "魔王");
+    for (int k = 1; k <= 46; ++k) EXPECT_GT(shell::MonsterKinds[k].DropCount, 0) << k;
     EXPECT_TRUE(data::IsSealed(Built / MonsterTablePath));
   }
   const auto cloth = data::LookUpItem("布衣");
@@ -89,8 +90,8 @@ TEST_F(TableFiles, TheGameReadsTheTablesBack) {
   EXPECT_EQ(cloth->DfMax, 1);
   EXPECT_EQ(cloth->Weight, 3);
   EXPECT_EQ(cloth->Money, 65);
-  const std::string greeting = data::LookUpNpcScript("N02", "无名村");
-  EXPECT_EQ(greeting.rfind("#SAY\n", 0), 0u) << greeting;
+  const std::string greeting = data::LookUpNpcScript("N03", "镇安村");
+  EXPECT_EQ(greeting.rfind("郎中：", 0), 0u) << greeting;
   EXPECT_NE(greeting.find("\"金创药\""), std::string::npos) << greeting;  // "" read as "
   EXPECT_EQ(data::LookUpNpcScript("N02", "别处"), "");
   EXPECT_FALSE(data::StoreIsOpen());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 #include "build_world.h"
@@ -65,14 +66,24 @@ std::vector<std::string> ListExpectedFiles() {
        {"level1", "level2", "level3", "level12", "level22", "level32", "level20", "level30"})
     paths.push_back("date/button/" + std::string(level) + ".dat");
   paths.push_back("Ham.dll");
-  for (const char* map : {"1", "2"}) paths.push_back("map/" + std::string(map) + ".Mxx");
-  for (const char* minimap : {"0101", "0102", "0103", "0201", "0202"})
-    paths.push_back("map/" + std::string(minimap) + ".dat");
+  // The default world's maps and how many sub-maps each has: a header each, a minimap each.
+  const std::pair<int, int> maps[] = {{1, 2},  {2, 3},  {3, 3},  {4, 3},  {5, 3},  {6, 3},
+                                      {7, 3},  {8, 3},  {12, 2}, {13, 3}, {14, 3}, {33, 2},
+                                      {35, 2}, {36, 3}, {42, 2}, {43, 3}, {47, 3}, {51, 3}};
+  for (auto [map, subMaps] : maps) {
+    paths.push_back("map/" + std::to_string(map) + ".Mxx");
+    for (int sub = 1; sub <= subMaps; ++sub) {
+      char minimap[32];
+      std::snprintf(minimap, sizeof minimap, "map/%02d%02d.dat", map, sub);
+      paths.push_back(minimap);
+    }
+  }
   // The map art: floor tiles, object sets, NPC and monster sheets, death pictures.
   std::vector<std::string> packs = {"date/floor"};
   for (int set = 1; set <= 4; ++set) packs.push_back("date/fj/" + std::to_string(set));
   for (int n = 1; n <= 53; ++n) packs.push_back("date/NPC/" + std::to_string(n));
-  for (int n : {1, 2, 3, 83}) packs.push_back("date/Mon/" + std::to_string(n));
+  for (int n = 1; n <= 46; ++n) packs.push_back("date/Mon/" + std::to_string(n));
+  packs.push_back("date/Mon/83");
   for (const std::string& pack : packs)
     for (const char* ending : {".Mxx", ".dat"}) paths.push_back(pack + ending);
   for (int type = 1; type <= 2; ++type)
