@@ -90,7 +90,7 @@ TEST_F(TableFiles, TheGameReadsTheTablesBack) {
   EXPECT_EQ(cloth->DfMax, 1);
   EXPECT_EQ(cloth->Weight, 3);
   EXPECT_EQ(cloth->Money, 65);
-  const std::string greeting = data::LookUpNpcScript("N03", "镇安村");
+  const std::string greeting = data::LookUpNpcScript("N郎中", "镇安村");
   EXPECT_EQ(greeting.rfind("郎中：", 0), 0u) << greeting;
   EXPECT_NE(greeting.find("\"金创药\""), std::string::npos) << greeting;  // "" read as "
   EXPECT_EQ(data::LookUpNpcScript("N02", "别处"), "");
@@ -129,7 +129,7 @@ TEST(TableSources, AMistakeNamesItsLineAndNothingIsWritten) {
   const Case cases[] = {
       {"items.csv", "Name,Type,", "Name,Colour,", "items.csv:1: column Colour"},
       {"items.csv", "布衣,12,", "布衣,十二,", "items.csv:2: column Type"},
-      {"npcs.csv", "N01,无名村,", "N01,无名村,额外,", "npcs.csv:2:"},
+      {"npcs.csv", "N村长,无名村,", "N村长,无名村,额外,", "npcs.csv:2:"},
       {"monsters.csv", "1,鸡,1,", "4,鸡,1,", "monsters.csv:2: column Level"},
       {"monsters.csv", "20/金创药 \n", "20/金创药\n", "monsters.csv:2: column Items"},
       {"monsters.csv", "20/金创药 \n", "20/仙丹 \n", "monsters.csv:2: column Items: no item"},
