@@ -285,6 +285,16 @@ void OpenOrCloseHeroPanel(bool stats, bool skills) {
 
 }  // namespace
 
+void HideBorderPanelsAndMinimap() {
+  BorderPanelsVisible = false;
+  MinimapShown = false;
+}
+
+void ShowBorderPanelsAndMinimap() {
+  BorderPanelsVisible = true;
+  MinimapShown = true;
+}
+
 void ShowWholeSkillPage() {
   Psys2.skillShown.fill(true);
   for (const TreeLine& line : kTreeLines) Psys2.lineShown[line.control] = true;

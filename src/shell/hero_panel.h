@@ -28,6 +28,11 @@ extern HeroPanelWindow Psys2;
 // story picture or the loading picture fills the screen.
 extern bool BorderPanelsVisible;
 
+// The border panels and the minimap box, hidden while a picture fills the screen (the loading
+// picture, the story pictures) and shown again after it.
+void HideBorderPanelsAndMinimap();
+void ShowBorderPanelsAndMinimap();
+
 // Qmc: the icon of the selected skill (NowMc), "" for none.
 extern std::string QmcPicture;
 

@@ -68,16 +68,6 @@ void ShowStoryPicture(int entry) {
   platform::DestroyTexture(picture);
 }
 
-void HideBorderPanelsAndMinimap() {
-  BorderPanelsVisible = false;
-  MinimapShown = false;
-}
-
-void ShowBorderPanelsAndMinimap() {
-  BorderPanelsVisible = true;
-  MinimapShown = true;
-}
-
 }  // namespace
 
 bool DifficultyUnlocked(int level) {

@@ -39,14 +39,8 @@ std::string TwoDigits(int n) {
 // The loading picture takes the whole screen: the border panels, the minimap box and the
 // character panel make way for it.
 void HideFramePanels() {
-  shell::BorderPanelsVisible = false;
-  shell::MinimapShown = false;
+  shell::HideBorderPanelsAndMinimap();
   shell::Psys2.visible = false;
-}
-
-void ShowFramePanels() {
-  shell::BorderPanelsVisible = true;
-  shell::MinimapShown = true;
 }
 
 // The menu's title and emblem on black while the map loads.
@@ -138,7 +132,7 @@ void LoadMap(int map) {
              true);
   for (int s = 1; s <= *count; ++s) LoadSubMap(map, s);
   shell::SubMapCount = *count;
-  ShowFramePanels();
+  shell::ShowBorderPanelsAndMinimap();
 }
 
 }  // namespace world
