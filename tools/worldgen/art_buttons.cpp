@@ -210,11 +210,7 @@ void PaintSkillSymbol(cairo_t* cr, int n) {
       cairo_curve_to(cr, 9, 7, 23, 7, 29, 16);
       cairo_curve_to(cr, 23, 25, 9, 25, 3, 16);
       cairo_close_path(cr);
-      SetColour(cr, Paper);
-      cairo_fill_preserve(cr);
-      SetColour(cr, Outline);
-      cairo_set_line_width(cr, 1.2);
-      cairo_stroke(cr);
+      FillOutlined(cr, Paper, 1.2);
       FillCelEllipse(cr, 16, 16, 5.5, 5.5, Jade, 1);
       PathEllipse(cr, 16, 16, 2.2, 2.2);
       SetColour(cr, Ink);

@@ -151,6 +151,14 @@ void SetColour(cairo_t* cr, Rgb colour, double alpha) {
   cairo_set_source_rgba(cr, colour.R / 255.0, colour.G / 255.0, colour.B / 255.0, alpha);
 }
 
+void FillOutlined(cairo_t* cr, Rgb colour, double lineWidth) {
+  SetColour(cr, colour);
+  cairo_fill_preserve(cr);
+  SetColour(cr, Outline);
+  cairo_set_line_width(cr, lineWidth);
+  cairo_stroke(cr);
+}
+
 void PathEllipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_new_sub_path(cr);
   cairo_save(cr);

@@ -64,6 +64,9 @@ Image TakeOpaque(Canvas& canvas);
 // Sets the source colour.
 void SetColour(cairo_t* cr, Rgb colour, double alpha = 1.0);
 
+// Fills the current path in `colour` and strokes it in the outline colour, `lineWidth` wide.
+void FillOutlined(cairo_t* cr, Rgb colour, double lineWidth);
+
 // Paints a yin-yang of radius r at (cx, cy) in paper white and ink dark (never pure black, which
 // would be a hole), with dots of radius `dot`.
 void PaintYinYang(cairo_t* cr, double cx, double cy, double r, double dot);

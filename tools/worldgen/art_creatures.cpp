@@ -285,11 +285,7 @@ void PaintCarried(cairo_t* cr, Carried holding, Point hand, double angle) {
       cairo_line_to(cr, 34, 0);
       cairo_line_to(cr, 26, 2.5);
       cairo_close_path(cr);
-      SetColour(cr, Steel.Light);
-      cairo_fill_preserve(cr);
-      SetColour(cr, Outline);
-      cairo_set_line_width(cr, 1);
-      cairo_stroke(cr);
+      FillOutlined(cr, Steel.Light, 1);
       break;
     case Carried::Sword:
       PaintSword(cr, -3, 20, 1.4);
@@ -300,21 +296,13 @@ void PaintCarried(cairo_t* cr, Carried holding, Point hand, double angle) {
     case Carried::Hammer:
       StrokeOutlined(cr, {-2, 0}, {12, 0}, 1.8, Wood.Light);
       cairo_rectangle(cr, 10, -4, 5, 8);
-      SetColour(cr, Steel.Mid);
-      cairo_fill_preserve(cr);
-      SetColour(cr, Outline);
-      cairo_set_line_width(cr, 1);
-      cairo_stroke(cr);
+      FillOutlined(cr, Steel.Mid, 1);
       break;
     case Carried::Fan:
       cairo_move_to(cr, 0, 0);
       cairo_arc(cr, 0, 0, 8, -0.6, 0.6);
       cairo_close_path(cr);
-      SetColour(cr, Paper);
-      cairo_fill_preserve(cr);
-      SetColour(cr, Outline);
-      cairo_set_line_width(cr, 1);
-      cairo_stroke(cr);
+      FillOutlined(cr, Paper, 1);
       break;
     case Carried::Nothing:
       break;
@@ -372,11 +360,7 @@ void PaintHead(cairo_t* cr, const Body& body, Point centre, double r, const Pers
       break;
     case Headwear::ScholarHat:
       cairo_rectangle(cr, centre.X - r * 0.7, centre.Y - r * 1.5, r * 1.4, r * 0.9);
-      SetColour(cr, Dark.Mid);
-      cairo_fill_preserve(cr);
-      SetColour(cr, Outline);
-      cairo_set_line_width(cr, 1);
-      cairo_stroke(cr);
+      FillOutlined(cr, Dark.Mid, 1);
       break;
     case Headwear::Headband:
       StrokeOutlined(cr, {centre.X - r, centre.Y - r * 0.35}, {centre.X + r, centre.Y - r * 0.35},
@@ -493,11 +477,7 @@ void PaintDog(cairo_t* cr, Point feet, const Pose& pose) {
       cairo_line_to(cr, ear.X, ear.Y - 3);
       cairo_line_to(cr, ear.X + 2.5, ear.Y + 3);
       cairo_close_path(cr);
-      SetColour(cr, DogFur.Dark);
-      cairo_fill_preserve(cr);
-      SetColour(cr, Outline);
-      cairo_set_line_width(cr, 1);
-      cairo_stroke(cr);
+      FillOutlined(cr, DogFur.Dark, 1);
     }
     FillCel(cr, head.X, head.Y, 6, 5.5, DogFur, 1);
     const Point snout = body.At(17 + bite * 5, 0, 17 - bite * 4);
@@ -550,11 +530,7 @@ void PaintChicken(cairo_t* cr, Point feet, const Pose& pose) {
     cairo_line_to(cr, tip.X + body.Forward.X * 1.5, tip.Y + 0.8);
     cairo_line_to(cr, head.X + body.Forward.X * 2.5, head.Y + 1.5);
     cairo_close_path(cr);
-    SetColour(cr, Beak.Mid);
-    cairo_fill_preserve(cr);
-    SetColour(cr, Outline);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    FillOutlined(cr, Beak.Mid, 0.8);
     if (body.Forward.Y > -0.75) {
       cairo_rectangle(cr, std::floor(head.X + body.Forward.X * 1.5), std::floor(head.Y - 1), 1, 1);
       SetColour(cr, Ink);

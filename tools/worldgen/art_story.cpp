@@ -408,11 +408,7 @@ void PaintWanderer(cairo_t* cr, double x, double feetY) {
   cairo_line_to(cr, x, feetY - 35);
   cairo_line_to(cr, x + 11, feetY - 27);
   cairo_close_path(cr);
-  SetColour(cr, Rgb{196, 164, 104});
-  cairo_fill_preserve(cr);
-  SetColour(cr, Outline);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  FillOutlined(cr, Rgb{196, 164, 104}, 0.8);
 }
 
 Image DrawEndingDeparture(uint64_t seed) {
