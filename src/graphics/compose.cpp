@@ -24,6 +24,9 @@ int NpcFrame = 0;
 TargetBarRecord TargetBar;
 int SetAura = 0, AuraAlpha = 255, AuraR = 255, AuraG = 255, AuraB = 255;
 
+int MapCol(int j) { return j + shell::CamX + 1; }
+int MapRow(int i) { return i + shell::CamY + 1; }
+
 namespace {
 
 constexpr int kCellW = 48, kCellH = 32;
@@ -38,10 +41,6 @@ int ParseInt(std::string_view text, int fallback = 0) {
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size() ? value : fallback;
 }
-
-// The map cell shown at screen cell (j, i).
-int MapCol(int j) { return j + shell::CamX + 1; }
-int MapRow(int i) { return i + shell::CamY + 1; }
 
 // Only cells inside the current sub-map are drawn; everything around it stays black.
 bool InsideSubMap(int col, int row) {

@@ -11,6 +11,10 @@ extern int ScrollX, ScrollY;
 extern int ViewCol0, ViewCol1, ViewRow0, ViewRow1;  // screen cells drawn this frame
 extern int CursorCol, CursorRow;                    // screen cell under the mouse
 
+// The map cell shown at screen column j and row i (1-based map cells).
+int MapCol(int j);
+int MapRow(int i);
+
 extern int NpcFrame;  // NPC idle animation step 0..3, advanced by the NPC timer
 
 // The big HP bar of the monster last attacked or pointed at.

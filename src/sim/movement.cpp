@@ -16,11 +16,6 @@ namespace sim {
 
 namespace {
 
-bool ShiftHeld() {
-  return platform::IsKeyDown(platform::KeyLeftShift) ||
-         platform::IsKeyDown(platform::KeyRightShift);
-}
-
 Delta Facing() { return DirectionDelta(shell::Hero.Direction); }
 
 // Places the minimap picture, stands the hero and ends the step.
@@ -45,6 +40,11 @@ Delta DirectionDelta(int direction) {
   static constexpr Delta kDeltas[] = {{0, -1}, {1, -1}, {1, 0},  {1, 1},
                                       {0, 1},  {-1, 1}, {-1, 0}, {-1, -1}};
   return direction >= 0 && direction <= 7 ? kDeltas[direction] : Delta{0, 0};
+}
+
+bool ShiftHeld() {
+  return platform::IsKeyDown(platform::KeyLeftShift) ||
+         platform::IsKeyDown(platform::KeyRightShift);
 }
 
 int HeroCol() { return shell::CamX + 8; }

@@ -15,6 +15,9 @@ Delta DirectionDelta(int direction);
 int HeroCol();
 int HeroRow();
 
+// Either Shift key is held (attack in place; keep the state while aiming).
+bool ShiftHeld();
+
 // Blocked for the hero: a wall, a blocked object, an NPC, a monster, or a cell off the sub-map.
 bool CellBlocked(int col, int row);
 

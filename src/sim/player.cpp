@@ -39,14 +39,8 @@ bool QiSlashOn = false;
 
 namespace {
 
-bool ShiftHeld() {
-  return platform::IsKeyDown(platform::KeyLeftShift) ||
-         platform::IsKeyDown(platform::KeyRightShift);
-}
-
-// The map cell under the screen cell (j, i).
-int MapCol(int j) { return j + shell::CamX + 1; }
-int MapRow(int i) { return i + shell::CamY + 1; }
+using graphics::MapCol;
+using graphics::MapRow;
 
 // The monster standing on screen cell (j, i), 0 for none.
 int MonsterAt(int j, int i) {
