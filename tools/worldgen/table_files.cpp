@@ -6,6 +6,7 @@
 #include <set>
 #include <system_error>
 
+#include "npc_scripts.h"
 #include "data/save_file.h"
 #include "data/seal.h"
 #include "data/table_store.h"
@@ -211,12 +212,10 @@ void CheckMonsterSource(const CsvTable& monsters, const std::vector<std::string>
 std::string WriteGameTables(const fs::path& contentDir, const fs::path& outDir) {
   try {
     const CsvTable items = ReadCsvFile(contentDir / ItemSource);
-    const CsvTable npcs = ReadCsvFile(contentDir / NpcSource);
+    const std::vector<NpcScriptSource> npcs = ReadNpcScripts(contentDir);
     const CsvTable monsters = ReadCsvFile(contentDir / MonsterSource);
     CheckCsvHeader(items, ItemColumns, {});
-    CheckCsvHeader(npcs, NpcColumns, {});
     RequireUnique(items, {"Name"});
-    RequireUnique(npcs, {"NpcCode", "map"});
     std::vector<std::string> itemNames;
     for (const CsvRow& row : items.Rows) itemNames.push_back(row.Fields[FindColumn(items, "Name")]);
     CheckMonsterSource(monsters, itemNames);
@@ -225,7 +224,10 @@ std::string WriteGameTables(const fs::path& contentDir, const fs::path& outDir) 
     for (const CsvRow& row : items.Rows)
       itemRows.Rows.push_back(ConvertRow(items, row, ItemColumns));
     TableRows npcRows{"NPC", NpcColumns, {}};
-    for (const CsvRow& row : npcs.Rows) npcRows.Rows.push_back(ConvertRow(npcs, row, NpcColumns));
+    // The folder and file names make every code and sub-map pair unique.
+    for (const NpcScriptSource& npc : npcs)
+      npcRows.Rows.push_back({data::StoreValue::Text(npc.Code), data::StoreValue::Text(npc.SubMap),
+                              data::StoreValue::Text(JoinScriptLines(npc.Lines))});
     std::vector<TableRows> monsterTables;
     for (int level = 1; level <= 3; ++level) {
       monsterTables.push_back(TableRows{"Mon" + std::to_string(level), MonsterColumns, {}});

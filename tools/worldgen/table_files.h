@@ -1,5 +1,5 @@
 // table_files: the game's table files (items, NPC scripts, monster kinds) and the save template,
-// built from the designers' CSV sources through the game's own table store.
+// built from the designers' CSV sources and NPC script files through the game's own table store.
 #pragma once
 #include <filesystem>
 #include <span>
@@ -28,7 +28,6 @@ inline constexpr const char* SaveTemplatePath = "date/Sk.dat";
 // The sources, relative to the content folder.
 inline constexpr const char* ItemSource = "tables/items.csv";
 inline constexpr const char* MonsterSource = "tables/monsters.csv";
-inline constexpr const char* NpcSource = "tables/npcs.csv";
 
 // Checks a source's header against a table's columns (plus `extra` source-only columns): every
 // column once, nothing unknown. Throws CsvError naming the file, line 1 and the column.
@@ -40,7 +39,7 @@ void CheckCsvHeader(const CsvTable& source, std::span<const TableColumn> columns
 // amount ("金币" and digits). Throws CsvError naming the file, line and column.
 void CheckMonsterSource(const CsvTable& monsters, const std::vector<std::string>& itemNames);
 
-// Reads the three sources under contentDir and writes the four files under outDir, each built
+// Reads the two CSV sources and the NPC scripts under contentDir and writes the four files under outDir, each built
 // in a temporary file beside its target and renamed over it; the monster file is sealed.
 // Returns "" on success, else a message naming the source line or the file that failed.
 std::string WriteGameTables(const std::filesystem::path& contentDir,

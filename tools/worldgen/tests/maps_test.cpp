@@ -1,6 +1,7 @@
 // Tests of the map plans and the map files built from them: plan errors name their line, the
 // world's plans hang together, sub-map files have the game's format and the archive reads back.
 #include "maps.h"
+#include "npc_scripts.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -342,9 +343,8 @@ TEST(WorldMaps, EveryCellHasItsFloorAndTheWorldHangsTogether) {
 }
 
 TEST(WorldMaps, TownsHaveTheirSevenMastersAndEveryNpcHasATableRow) {
-  const CsvTable table = ReadCsvFile(ContentDir / NpcSource);
   std::set<std::pair<std::string, std::string>> rows;
-  for (const CsvRow& row : table.Rows) rows.insert({row.Fields[0], row.Fields[1]});
+  for (const NpcScriptSource& npc : ReadNpcScripts(ContentDir)) rows.insert({npc.Code, npc.SubMap});
   for (const SubMapPlan& p : GetWorldPlans()) {
     for (const PlanNpc& n : p.Npcs)
       EXPECT_TRUE(rows.count({n.Code, p.Name})) << p.File << ":" << n.Line << " " << n.Code;

@@ -92,7 +92,7 @@ TEST_F(TableFiles, TheGameReadsTheTablesBack) {
   EXPECT_EQ(cloth->Money, 65);
   const std::string greeting = data::LookUpNpcScript("N郎中", "镇安村");
   EXPECT_EQ(greeting.rfind("郎中：", 0), 0u) << greeting;
-  EXPECT_NE(greeting.find("\"金创药\""), std::string::npos) << greeting;  // "" read as "
+  EXPECT_NE(greeting.find("\r\n#B1 看看货 BUY\r\n"), std::string::npos) << greeting;
   EXPECT_EQ(data::LookUpNpcScript("N02", "别处"), "");
   EXPECT_FALSE(data::StoreIsOpen());
 }
@@ -127,20 +127,21 @@ TEST(TableSources, AMistakeNamesItsLineAndNothingIsWritten) {
     std::string File, Find, Replace, Where;
   };
   const Case cases[] = {
-      {"items.csv", "Name,Type,", "Name,Colour,", "items.csv:1: column Colour"},
-      {"items.csv", "布衣,12,", "布衣,十二,", "items.csv:2: column Type"},
-      {"npcs.csv", "N村长,无名村,", "N村长,无名村,额外,", "npcs.csv:2:"},
-      {"monsters.csv", "1,鸡,1,", "4,鸡,1,", "monsters.csv:2: column Level"},
-      {"monsters.csv", "20/金创药 \n", "20/金创药\n", "monsters.csv:2: column Items"},
-      {"monsters.csv", "20/金创药 \n", "20/仙丹 \n", "monsters.csv:2: column Items: no item"},
-      {"monsters.csv", ",12,4,40,", ",12,0,40,", "monsters.csv:2: column StepSpeed"},
-      {"monsters.csv", "1,鸡,1,", "1,鸡,74,", "monsters.csv:2: column Pic"},
-      {"items.csv", "金币,0,", "布衣,0,", "items.csv:8: a second row"},
+      {"tables/items.csv", "Name,Type,", "Name,Colour,", "items.csv:1: column Colour"},
+      {"tables/items.csv", "布衣,12,", "布衣,十二,", "items.csv:2: column Type"},
+      {"scripts/无名村/N村长.txt", ";  The elder", "; @The elder", "scripts/无名村/N村长.txt:1: \"@\""},
+      {"tables/monsters.csv", "1,鸡,1,", "4,鸡,1,", "monsters.csv:2: column Level"},
+      {"tables/monsters.csv", "20/金创药 \n", "20/金创药\n", "monsters.csv:2: column Items"},
+      {"tables/monsters.csv", "20/金创药 \n", "20/仙丹 \n", "monsters.csv:2: column Items: no item"},
+      {"tables/monsters.csv", ",12,4,40,", ",12,0,40,", "monsters.csv:2: column StepSpeed"},
+      {"tables/monsters.csv", "1,鸡,1,", "1,鸡,74,", "monsters.csv:2: column Pic"},
+      {"tables/items.csv", "金币,0,", "布衣,0,", "items.csv:8: a second row"},
   };
   for (const Case& c : cases) {
     const fs::path content = MakeFolder("content");
     fs::copy(CheckoutContent / "tables", content / "tables");
-    const fs::path source = content / "tables" / c.File;
+    fs::copy(CheckoutContent / "scripts", content / "scripts", fs::copy_options::recursive);
+    const fs::path source = content / c.File;
     std::ifstream in(source, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const size_t at = text.find(c.Find);
