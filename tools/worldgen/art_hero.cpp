@@ -9,6 +9,7 @@
 #include <string>
 
 #include "art_canvas.h"
+#include "art_hero_rig.h"
 
 namespace {
 
@@ -37,9 +38,6 @@ ActionLayout GetActionLayout(HeroAction action) {
   throw std::invalid_argument("unknown hero action");
 }
 
-constexpr HeroAction AllActions[] = {HeroAction::Stand,  HeroAction::Walk, HeroAction::Run,
-                                     HeroAction::Attack, HeroAction::Cast, HeroAction::Hit,
-                                     HeroAction::Die};
 
 // ---- Geometry ---------------------------------------------------------------------------------
 
@@ -68,13 +66,6 @@ Vec3 ApplyInverse(const Rotation& m, Vec3 v) {
   return Add(Add(Scale(m.Row[0], v.X), Scale(m.Row[1], v.Y)), Scale(m.Row[2], v.Z));
 }
 
-// How a head is held in one frame.
-struct HeadPose {
-  double Yaw;   // radians; 0 faces the viewer (south), +pi/2 faces east
-  double Nod;   // radians; positive looks down
-  double Roll;  // radians in the screen plane; positive tips the crown to the right
-  int Dx, Dy;   // pixels the head moves from its standing place
-};
 
 // The map is seen from above at this angle, which shows the crown and topknot.
 constexpr double ViewTilt = 30 * M_PI / 180;
@@ -237,6 +228,8 @@ Image RenderHead(const HeadPose& pose) {
 
 double Degrees(double d) { return d * M_PI / 180; }
 
+}  // namespace
+
 HeadPose GetHeadPose(HeroAction action, int direction, int step) {
   // Facing on screen; depth moves are foreshortened by the view.
   const double angle = direction * M_PI / 4;
@@ -311,8 +304,6 @@ HeadPose GetHeadPose(HeroAction action, int direction, int step) {
   return pose;
 }
 
-}  // namespace
-
 int GetHeroStepCount(HeroAction action) { return GetActionLayout(action).Steps; }
 
 int GetHeroFrame(HeroAction action, int direction, int step) {
@@ -327,7 +318,7 @@ FrameSheet DrawHeroHeads() {
   FrameSheet sheet;
   sheet.Pictures.resize(HeroFrameCount);
   sheet.Offsets.resize(HeroFrameCount);
-  for (HeroAction action : AllActions)
+  for (HeroAction action : AllHeroActions)
     for (int direction = 0; direction < 8; ++direction)
       for (int step = 1; step <= GetHeroStepCount(action); ++step) {
         const int frame = GetHeroFrame(action, direction, step);
@@ -337,251 +328,4 @@ FrameSheet DrawHeroHeads() {
                                                HeadCellY - static_cast<int>(HeadCentreY) + pose.Dy};
       }
   return sheet;
-}
-
-// ---- The body ---------------------------------------------------------------------------------
-//
-// The body is a stick figure dressed in shapes: a point for the shoulders (where the head frame
-// of the same action and step expects them), one for the feet on the cell, the hips between;
-// limbs are thick strokes, the torso and the robe's skirt are polygons across the body's axis.
-
-namespace {
-
-struct Point {
-  double X, Y;
-};
-
-Point Plus(Point a, Point b) { return {a.X + b.X, a.Y + b.Y}; }
-Point Times(Point a, double s) { return {a.X * s, a.Y * s}; }
-Point Between(Point a, Point b, double t) { return Plus(a, Times(Plus(b, Times(a, -1)), t)); }
-
-// Body frames are drawn on a canvas large enough for a fall, then cropped to what was drawn.
-constexpr int BodyCanvasWidth = 120, BodyCanvasHeight = 100;
-constexpr Point BodyFeet{60, 88};              // the feet's place on the canvas
-constexpr int FeetCellX = 24, FeetCellY = 30;  // and on the cell, as the head sheet assumes
-constexpr double ShoulderHeight = 48;
-
-constexpr Tones Trousers{{120, 116, 146}, {80, 76, 104}, {48, 46, 66}};
-constexpr Tones Hemp{{222, 208, 174}, {172, 154, 118}, {112, 96, 72}};
-constexpr Tones Sash{{128, 88, 60}, {92, 60, 40}, {58, 36, 26}};
-constexpr Rgb ShoeColour{44, 34, 30};
-
-// Where the limbs go in one frame, in canvas pixels.
-struct BodyPose {
-  Point Shoulders, Hips, Feet;
-  Point Across;      // unit vector across the body (its right on screen when facing south)
-  Point Facing;      // the way the hero faces, foreshortened on screen
-  double HalfWidth;  // half the shoulders' width on screen
-  Point Foot[2], Hand[2];
-};
-
-BodyPose GetBodyPose(HeroAction action, int direction, int step) {
-  const HeadPose head = GetHeadPose(action, direction, step);
-  const double angle = direction * M_PI / 4;
-  BodyPose b{};
-  b.Facing = {std::sin(angle), -std::cos(angle) * 0.6};
-  b.Feet = BodyFeet;
-  b.Shoulders = {BodyFeet.X + head.Dx, BodyFeet.Y - ShoulderHeight + head.Dy};
-  // The body's axis tips with the head's fall; across it lies the shoulders' line.
-  const Point axis{b.Shoulders.X - b.Feet.X, b.Shoulders.Y - b.Feet.Y};
-  const double length = std::sqrt(axis.X * axis.X + axis.Y * axis.Y);
-  const Point up{axis.X / length, axis.Y / length};
-  b.Across = {-up.Y, up.X};
-  b.HalfWidth = 4.5 + 4.0 * std::fabs(std::cos(angle));
-  b.Hips = Between(b.Feet, b.Shoulders, 0.46);
-  const Point stance = Times(b.Across, 2.5 + 1.5 * std::fabs(std::cos(angle)));
-  const int i = step - 1;
-  double stride = 0;  // feet apart along the facing
-  double swing = 0;   // hands along the facing
-  switch (action) {
-    case HeroAction::Walk:
-      stride = 4 * std::sin(i * M_PI / 3);
-      swing = -0.8 * stride;
-      break;
-    case HeroAction::Run:
-      stride = 7 * std::sin(i * M_PI / 3);
-      swing = -0.8 * stride;
-      break;
-    default:
-      break;
-  }
-  b.Foot[0] = Plus(Plus(b.Feet, stance), Times(b.Facing, stride));
-  b.Foot[1] = Plus(Plus(b.Feet, Times(stance, -1)), Times(b.Facing, -stride));
-  const Point side = Times(b.Across, b.HalfWidth + 1);
-  const Point hang = Plus(b.Hips, Times(up, 4));
-  b.Hand[0] = Plus(Plus(hang, side), Times(b.Facing, -swing));
-  b.Hand[1] = Plus(Plus(hang, Times(side, -1)), Times(b.Facing, swing));
-  switch (action) {
-    case HeroAction::Attack: {
-      // The right hand draws back, then thrusts along the facing.
-      static const double reach[6] = {-3, -5, 6, 13, 11, 4};
-      static const double lift[6] = {10, 14, 12, 10, 9, 6};
-      b.Hand[0] = Plus(Plus(b.Shoulders, Times(b.Across, b.HalfWidth)),
-                       Plus(Times(b.Facing, reach[i]), Times(up, -lift[i] + 10)));
-      break;
-    }
-    case HeroAction::Cast: {
-      static const double rise[6] = {2, 6, 10, 12, 8, 3};
-      for (int k = 0; k < 2; ++k)
-        b.Hand[k] = Plus(Plus(b.Shoulders, Times(b.Across, (k ? -1 : 1) * (b.HalfWidth - 1))),
-                         Plus(Times(b.Facing, 6), Times(up, rise[i] - 6)));
-      break;
-    }
-    case HeroAction::Hit:
-      for (Point& hand : b.Hand) hand = Plus(hand, Times(b.Facing, -3));
-      break;
-    default:
-      break;
-  }
-  return b;
-}
-
-void StrokeLimb(cairo_t* cr, Point from, Point to, double width, const Tones& tones) {
-  cairo_move_to(cr, from.X, from.Y);
-  cairo_line_to(cr, to.X, to.Y);
-  cairo_set_line_width(cr, width);
-  SetToneGradient(cr, std::min(from.X, to.X) - 3, std::min(from.Y, to.Y) - 3,
-                  std::max(from.X, to.X) + 3, std::max(from.Y, to.Y) + 3, tones);
-  cairo_stroke(cr);
-}
-
-// A quadrilateral across the body: `top` and `bottom` centres, each `half` wide to either side.
-void FillBand(cairo_t* cr, const BodyPose& b, Point top, double topHalf, Point bottom,
-              double bottomHalf, const Tones& tones) {
-  const Point corners[4] = {
-      Plus(top, Times(b.Across, -topHalf)), Plus(top, Times(b.Across, topHalf)),
-      Plus(bottom, Times(b.Across, bottomHalf)), Plus(bottom, Times(b.Across, -bottomHalf))};
-  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-  for (const Point& c : corners) {
-    x0 = std::min(x0, c.X), y0 = std::min(y0, c.Y), x1 = std::max(x1, c.X), y1 = std::max(y1, c.Y);
-    if (&c == corners)
-      cairo_move_to(cr, c.X, c.Y);
-    else
-      cairo_line_to(cr, c.X, c.Y);
-  }
-  cairo_close_path(cr);
-  SetToneGradient(cr, x0, y0, x1, y1, tones);
-  cairo_fill(cr);
-}
-
-void PaintBody(cairo_t* cr, const BodyPose& b, BodyLook look) {
-  const bool robe = look == BodyLook::ClothRobe;
-  // Legs and shoes.
-  for (int k = 0; k < 2; ++k) {
-    const Point hip = Plus(b.Hips, Times(b.Across, (k ? -1 : 1) * 2.5));
-    StrokeLimb(cr, hip, b.Foot[k], 4.5, Trousers);
-    SetColour(cr, ShoeColour);
-    PathEllipse(cr, b.Foot[k].X + b.Facing.X, b.Foot[k].Y + b.Facing.Y, 2.6, 1.8);
-    cairo_fill(cr);
-  }
-  // Torso: bare skin or the robe's body; the robe's skirt falls to the shins.
-  const Point waist = Between(b.Hips, b.Shoulders, 0.15);
-  if (robe) {
-    const Point hem = Between(b.Feet, b.Hips, 0.3);
-    FillBand(cr, b, waist, b.HalfWidth - 1.5, hem, b.HalfWidth + 1.5, Hemp);
-  } else {
-    FillBand(cr, b, b.Hips, b.HalfWidth - 1.5, Between(b.Feet, b.Hips, 0.85), b.HalfWidth - 1,
-             Trousers);
-  }
-  FillBand(cr, b, b.Shoulders, b.HalfWidth, waist, b.HalfWidth - 1.5, robe ? Hemp : Skin);
-  // The robe's sash, or the trousers' waistband.
-  FillBand(cr, b, waist, b.HalfWidth - 1.3, Between(waist, b.Hips, 0.6), b.HalfWidth - 1.4,
-           robe ? Sash : Trousers);
-  // Arms: sleeves of the robe or bare arms, and the hands.
-  for (int k = 0; k < 2; ++k) {
-    const Point shoulder = Plus(b.Shoulders, Times(b.Across, (k ? -1 : 1) * (b.HalfWidth - 1)));
-    const Point wrist = Between(shoulder, b.Hand[k], 0.8);
-    StrokeLimb(cr, shoulder, wrist, robe ? 4.5 : 3.5, robe ? Hemp : Skin);
-    StrokeLimb(cr, wrist, b.Hand[k], 3, Skin);
-  }
-  // The robe's crossed collar at the neck.
-  if (robe && b.Facing.Y > -0.1) {
-    const Point neck = b.Shoulders;
-    cairo_move_to(cr, neck.X - b.Across.X * 3, neck.Y - b.Across.Y * 3);
-    const Point cross = Between(b.Shoulders, waist, 0.55);
-    cairo_line_to(cr, cross.X, cross.Y);
-    cairo_line_to(cr, neck.X + b.Across.X * 3, neck.Y + b.Across.Y * 3);
-    cairo_set_line_width(cr, 1.2);
-    SetColour(cr, Hemp.Dark);
-    cairo_stroke(cr);
-  }
-}
-
-// Crops a sprite to what was drawn (at least one pixel), returning the crop's top-left.
-Image CropToShape(const Image& image, int& left, int& top) {
-  int x0 = image.Width, y0 = image.Height, x1 = -1, y1 = -1;
-  for (int y = 0; y < image.Height; ++y)
-    for (int x = 0; x < image.Width; ++x)
-      if (!IsClear(image, x, y)) {
-        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-      }
-  if (x1 < 0) x0 = y0 = x1 = y1 = 0;
-  Image cropped = MakeImage(x1 - x0 + 1, y1 - y0 + 1);
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x) {
-      const uint8_t* from = &image.Rgba[(static_cast<size_t>(y) * image.Width + x) * 4];
-      uint8_t* to = &cropped.Rgba[(static_cast<size_t>(y - y0) * cropped.Width + (x - x0)) * 4];
-      std::copy(from, from + 4, to);
-    }
-  left = x0;
-  top = y0;
-  return cropped;
-}
-
-}  // namespace
-
-FrameSheet DrawHeroBodies(BodyLook look) {
-  FrameSheet sheet;
-  sheet.Pictures.resize(HeroFrameCount);
-  sheet.Offsets.resize(HeroFrameCount);
-  for (HeroAction action : AllActions)
-    for (int direction = 0; direction < 8; ++direction)
-      for (int step = 1; step <= GetHeroStepCount(action); ++step) {
-        const int frame = GetHeroFrame(action, direction, step);
-        Canvas canvas = OpenCanvas(BodyCanvasWidth, BodyCanvasHeight);
-        PaintBody(canvas.Cr, GetBodyPose(action, direction, step), look);
-        Image drawn = TakeSprite(canvas);
-        OutlineSprite(drawn);
-        int left = 0, top = 0;
-        sheet.Pictures[frame - 1] = CropToShape(drawn, left, top);
-        sheet.Offsets[frame - 1] = FrameOffset{FeetCellX - static_cast<int>(BodyFeet.X) + left,
-                                               FeetCellY - static_cast<int>(BodyFeet.Y) + top};
-      }
-  return sheet;
-}
-
-Image DrawClothRobeIcon() {
-  Canvas canvas = OpenCanvas(30, 30);
-  cairo_t* cr = canvas.Cr;
-  // The folded robe: a square bundle, its sleeves folded in, collar crossing at the top.
-  PathRoundedRect(cr, 4.5, 6.5, 21, 19, 2.5);
-  SetToneGradient(cr, 4, 6, 26, 26, Hemp);
-  cairo_fill_preserve(cr);
-  SetColour(cr, Outline);
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
-  // Fold lines where the sleeves are turned in.
-  SetColour(cr, Hemp.Dark);
-  cairo_set_line_width(cr, 1);
-  for (double x : {10.5, 19.5}) {
-    cairo_move_to(cr, x, 13);
-    cairo_line_to(cr, x, 25);
-  }
-  cairo_stroke(cr);
-  // The crossed collar.
-  cairo_move_to(cr, 10, 6.5);
-  cairo_line_to(cr, 17.5, 14);
-  cairo_move_to(cr, 20, 6.5);
-  cairo_line_to(cr, 14, 12);
-  cairo_set_line_width(cr, 2.2);
-  SetColour(cr, Hemp.Light);
-  cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 1);
-  SetColour(cr, Hemp.Dark);
-  cairo_stroke(cr);
-  // The sash laid across.
-  cairo_rectangle(cr, 5, 17, 20, 3);
-  SetToneGradient(cr, 5, 17, 25, 20, Sash);
-  cairo_fill(cr);
-  return TakeOpaque(canvas);
 }

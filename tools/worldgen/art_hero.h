@@ -1,5 +1,8 @@
-// art_hero: the hero's paper-doll layers: the head sheet, the body sheets and the clothes' icon.
+// art_hero: the hero's paper-doll sheet layout and its head sheet; the body, weapon and
+// transformation sheets (art_armour, art_weapons, art_forms) share its frames and its rig.
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "image_writer.h"
@@ -29,14 +32,8 @@ struct FrameSheet {
 // pixels above the feet.
 FrameSheet DrawHeroHeads();
 
-// The looks of the body sheets drawn so far: sheet 0 is the hero without armour, sheet 1 wears
-// the plain cloth robe "布衣" (its Pic2).
-enum class BodyLook { Bare, ClothRobe };
-
-// Draws the 280 body frames of a look (legs, torso and arms, stepping, swinging and falling in
-// time with the head sheet: the shoulders sit where each head frame expects them) and their
-// offsets on the hero's cell.
-FrameSheet DrawHeroBodies(BodyLook look);
-
-// The item icon of the cloth robe: a folded robe, 30 x 30 on black.
-Image DrawClothRobeIcon();
+// Runs draw(i) for i in [0, count) on a few threads and returns the sheets in that order; each
+// result lands in its own place, so the output is the same whatever the threads' timing. An
+// exception thrown by a draw is thrown again here.
+std::vector<FrameSheet> DrawSheetsInParallel(size_t count,
+                                             const std::function<FrameSheet(size_t)>& draw);

@@ -5,18 +5,21 @@
 
 #include "art_buttons.h"
 #include "art_creatures.h"
+#include "art_armour.h"
 #include "art_effects.h"
+#include "art_forms.h"
 #include "art_hero.h"
 #include "art_interface.h"
+#include "art_items.h"
 #include "art_objects.h"
 #include "art_tiles.h"
+#include "art_weapons.h"
 #include "help_page.h"
 #include "image_writer.h"
 #include "maps.h"
 #include "offsets.h"
 #include "pack_writer.h"
-#include "sound_synth.h"
-#include "wav_writer.h"
+#include "sound_files.h"
 
 namespace {
 
@@ -30,12 +33,28 @@ void AddPack(const std::string& base, const std::vector<Image>& pictures,
   files.push_back(OutputFile{base + ".dat", std::move(pack.Data)});
 }
 
+// A hero layer sheet: its pack and its offsets.
+void AddHeroSheet(const std::string& base, const FrameSheet& sheet,
+                  std::vector<OutputFile>& files) {
+  AddPack(base, sheet.Pictures, files);
+  files.push_back(OutputFile{base + ".zb", MakeOffsetFile(sheet.Offsets)});
+}
+
+// The item icons drawn: the gold piles, then one for each icon number of the item table.
+std::vector<int> ListItemIcons(const std::filesystem::path& contentDir) {
+  std::vector<int> icons;
+  for (int n = 1; n <= GoldPileCount; ++n) icons.push_back(n);
+  for (const ItemLook& item : ListIconItems(contentDir)) icons.push_back(item.Pic1);
+  return icons;
+}
+
 }  // namespace
 
 const std::vector<WorldTopic> AllWorldTopics = {
     WorldTopic::GamePack,       WorldTopic::HeroHeads,     WorldTopic::NpcOffsets,
     WorldTopic::MonsterOffsets, WorldTopic::DamageNumbers, WorldTopic::MagicPictures,
-    WorldTopic::ItemIcons,      WorldTopic::ClickSounds,   WorldTopic::HeroBodies,
+    WorldTopic::ItemIcons,      WorldTopic::Sounds,        WorldTopic::HeroBodies,
+    WorldTopic::HeroWeapons,
     WorldTopic::HelpPage,       WorldTopic::PanelButtons,  WorldTopic::Maps,
     WorldTopic::ScreenEffects,  WorldTopic::FloorTiles,    WorldTopic::MapObjects,
     WorldTopic::NpcSheets,      WorldTopic::MonsterSheets,
@@ -52,14 +71,29 @@ void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputF
       files.push_back(OutputFile{"date/Rpg/Head.zb", MakeOffsetFile(heads.Offsets)});
       break;
     }
-    case WorldTopic::HeroBodies:
-      for (BodyLook look : {BodyLook::Bare, BodyLook::ClothRobe}) {
-        const std::string base = "date/Rpg/" + std::to_string(static_cast<int>(look));
-        FrameSheet bodies = DrawHeroBodies(look);
-        AddPack(base, bodies.Pictures, files);
-        files.push_back(OutputFile{base + ".zb", MakeOffsetFile(bodies.Offsets)});
+    case WorldTopic::HeroBodies: {
+      // The armours' sheets, then the transformation forms'.
+      const std::vector<HeroBodySheet> looks = ListHeroBodySheets(inputs.ContentDir);
+      const std::vector<FrameSheet> sheets =
+          DrawSheetsInParallel(looks.size() + FormCount, [&](size_t i) {
+            return i < looks.size() ? DrawHeroBody(looks[i].Look)
+                                    : DrawHeroForm(static_cast<int>(i - looks.size()) + 1);
+          });
+      for (size_t i = 0; i < sheets.size(); ++i) {
+        const int n = i < looks.size() ? looks[i].Sheet
+                                       : FirstFormSheet + static_cast<int>(i - looks.size());
+        AddHeroSheet("date/Rpg/" + std::to_string(n), sheets[i], files);
       }
       break;
+    }
+    case WorldTopic::HeroWeapons: {
+      const std::vector<HeroWeaponSheet> looks = ListHeroWeaponSheets(inputs.ContentDir);
+      const std::vector<FrameSheet> sheets = DrawSheetsInParallel(
+          looks.size(), [&](size_t i) { return DrawHeroWeapon(looks[i].Look); });
+      for (size_t i = 0; i < sheets.size(); ++i)
+        AddHeroSheet("date/Weapon/" + std::to_string(looks[i].Sheet), sheets[i], files);
+      break;
+    }
     case WorldTopic::HelpPage:
       files.push_back(OutputFile{"Help/help.htm", MakeHelpPage()});
       break;
@@ -91,12 +125,12 @@ void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputF
       for (int n = 1; n <= GoldPileCount; ++n)
         files.push_back(OutputFile{"date/Item/" + std::to_string(n) + ".bmp",
                                    EncodeBmp(DrawGoldPile(n, inputs.Seed))});
-      files.push_back(OutputFile{"date/Item/32.bmp", EncodeBmp(DrawClothRobeIcon())});
+      for (const ItemLook& item : ListIconItems(inputs.ContentDir))
+        files.push_back(OutputFile{"date/Item/" + std::to_string(item.Pic1) + ".bmp",
+                                   EncodeBmp(DrawItemIcon(item))});
       break;
-    case WorldTopic::ClickSounds:
-      for (int n = 1; n <= 2; ++n)
-        files.push_back(OutputFile{"Sound/按键" + std::to_string(n) + ".wav",
-                                   EncodeWav(SynthesizeClick(n, inputs.Seed))});
+    case WorldTopic::Sounds:
+      BuildSoundFiles(inputs.ContentDir, inputs.Seed, files);
       break;
     case WorldTopic::PanelButtons:
       for (int n = 1; n <= SkillIconCount; ++n)
@@ -173,6 +207,18 @@ std::vector<OutputFile> BuildWorld(const WorldInputs& inputs) {
   std::vector<OutputFile> files;
   for (WorldTopic topic : AllWorldTopics) BuildTopic(topic, inputs, files);
   return files;
+}
+
+DrawnArt ListDrawnArt(const std::filesystem::path& contentDir) {
+  DrawnArt art;
+  art.ItemIcons = ListItemIcons(contentDir);
+  for (const HeroBodySheet& body : ListHeroBodySheets(contentDir))
+    art.BodySheets.push_back(body.Sheet);
+  for (const HeroWeaponSheet& weapon : ListHeroWeaponSheets(contentDir))
+    art.WeaponSheets.push_back(weapon.Sheet);
+  for (int sheet = 1; sheet <= NpcSheetCount; ++sheet) art.NpcSheets.push_back(sheet);
+  art.Creatures = ListCreatureArt(contentDir);
+  return art;
 }
 
 std::string WriteWorld(const std::vector<OutputFile>& files, const std::filesystem::path& outDir) {

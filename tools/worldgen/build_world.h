@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "art_creatures.h"
 #include "file_output.h"
 
 // One topic of the data folder; each builds a fixed set of files. New topics (maps, tables,
@@ -12,13 +13,15 @@
 enum class WorldTopic {
   GamePack,        // date/Game.Mxx/.dat: story, opening, menu and HUD pictures
   HeroHeads,       // date/Rpg/Head.Mxx/.dat/.zb
-  HeroBodies,      // date/Rpg/0 and date/Rpg/1 (.Mxx/.dat/.zb): bare and in the cloth robe
+  HeroBodies,      // date/Rpg/<n> (.Mxx/.dat/.zb): 0 bare, 1 the cloth robe, each armour's
+                   // Pic2 in the item table, 101..107 the transformation forms
+  HeroWeapons,     // date/Weapon/<n> (.Mxx/.dat/.zb): each weapon's Pic2 in the item table
   NpcOffsets,      // date/NPC/<n>.zb
   MonsterOffsets,  // date/Mon/<n>.zb
   DamageNumbers,   // date/Number/<n>.bmp
   MagicPictures,   // date/Mgc/Tz.tga, Sp.bmp
   ItemIcons,       // date/Item/<n>.bmp
-  ClickSounds,     // Sound/按键1.wav, Sound/按键2.wav
+  Sounds,          // Sound/*.wav: the effects, and <Wav>-1..4 for each monster voice
   HelpPage,        // Help/help.htm
   PanelButtons,    // date/Mgc/ico/<n>.bmp skill icons; date/button/*.dat buttons and plates
   Maps,            // map/<n>.Mxx headers, map/MMSS.dat minimaps, Ham.dll (from content/maps)
@@ -47,6 +50,17 @@ std::vector<OutputFile> BuildWorld(const WorldInputs& inputs);
 
 // The game tables and the save template are not among these files: they are database files
 // written by WriteGameTables (table_files.h) straight into the data folder.
+
+// The pictures the art topics draw, by the numbers tables and plans name them with, so that the
+// content check can tell which numbers find a picture. Sorted; reads the item and monster tables.
+struct DrawnArt {
+  std::vector<int> ItemIcons;     // date/Item/<n>.bmp: an item's Pic1
+  std::vector<int> BodySheets;    // date/Rpg/<n>: an armour's Pic2
+  std::vector<int> WeaponSheets;  // date/Weapon/<n>: a weapon's Pic2
+  std::vector<int> NpcSheets;     // date/NPC/<n>: the sheet of a plan's npc line
+  CreatureArtList Creatures;      // date/Mon/<n>, date/Dead/<type>: a monster's Pic and Type
+};
+DrawnArt ListDrawnArt(const std::filesystem::path& contentDir);
 
 // Writes the files under outDir, replacing only those files. Returns "" on success, else a
 // message naming the file that failed (files before it are already written).

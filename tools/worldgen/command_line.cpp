@@ -22,8 +22,11 @@ bool ParseSeed(const std::string& text, uint64_t& seed) {
 
 const char* WorldgenUsage() {
   return "usage: worldgen [--out DIR] [--content DIR] [--seed N]\n"
+         "       worldgen --check [--content DIR]\n"
          "  Builds the game's data folder from code. Only the files worldgen generates are\n"
          "  rewritten; saves, pictures and maps already in the folder are left alone.\n"
+         "  --check        check the content and write nothing: every problem is printed as\n"
+         "                 file:line: message; exit status 1 when there is any\n"
          "  --out DIR      data folder to build (default: <checkout>/game)\n"
          "  --content DIR  authored world content (default: <checkout>/content)\n"
          "  --seed N       seed of the generated art, 0..18446744073709551615 (default: 1)\n"
@@ -35,10 +38,15 @@ bool ParseCommandLine(const std::vector<std::string>& args, WorldgenOptions& opt
   options = WorldgenOptions{};
   options.OutDir = std::filesystem::path(XIAYING_SOURCE_DIR) / "game";
   options.ContentDir = std::filesystem::path(XIAYING_SOURCE_DIR) / "content";
+  bool outGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& option = args[i];
     if (option == "--help" || option == "-h") {
       options.ShowHelp = true;
+      continue;
+    }
+    if (option == "--check") {
+      options.Check = true;
       continue;
     }
     if (option != "--out" && option != "--content" && option != "--seed") {
@@ -50,14 +58,19 @@ bool ParseCommandLine(const std::vector<std::string>& args, WorldgenOptions& opt
       return false;
     }
     const std::string& value = args[++i];
-    if (option == "--out")
+    if (option == "--out") {
       options.OutDir = value;
-    else if (option == "--content")
+      outGiven = true;
+    } else if (option == "--content") {
       options.ContentDir = value;
-    else if (!ParseSeed(value, options.Seed)) {
+    } else if (!ParseSeed(value, options.Seed)) {
       error = "bad seed '" + value + "': expected a whole number 0..18446744073709551615";
       return false;
     }
+  }
+  if (options.Check && outGiven) {
+    error = "--check writes nothing, so it takes no --out";
+    return false;
   }
   return true;
 }

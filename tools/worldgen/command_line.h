@@ -8,15 +8,16 @@
 // What one run of worldgen does. Defaults build the checkout's content into <checkout>/game.
 struct WorldgenOptions {
   std::filesystem::path OutDir;
-  std::filesystem::path ContentDir;  // the designers' sources (tables/*.csv)
+  std::filesystem::path ContentDir;  // the designers' sources (maps/, tables/, scripts/)
   uint64_t Seed = 1;
   bool ShowHelp = false;
+  bool Check = false;  // --check: lint the content, build and write nothing
 };
 
 // The usage text printed by --help.
 const char* WorldgenUsage();
 
-// Parses argv[1..]; on an unknown option, a missing or bad value, returns false with a message
-// in error (the caller exits with status 2).
+// Parses argv[1..]; on an unknown option, a missing or bad value, or --out with --check (which
+// writes nothing), returns false with a message in error (the caller exits with status 2).
 bool ParseCommandLine(const std::vector<std::string>& args, WorldgenOptions& options,
                       std::string& error);

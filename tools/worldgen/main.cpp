@@ -1,4 +1,5 @@
-// main: worldgen's entry point: parse options, build the world, write it, report.
+// main: worldgen's entry point: parse options, then build and write the world, or check the
+// content (--check), and report.
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -8,7 +9,29 @@
 #include "art_canvas.h"
 #include "build_world.h"
 #include "command_line.h"
+#include "content_check.h"
 #include "table_files.h"
+
+namespace {
+
+// --check: prints every problem and a summary; 1 when there is any problem, 2 when the content
+// folder is missing.
+int CheckContentFolder(const std::filesystem::path& contentDir) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(contentDir, error)) {
+    std::fprintf(stderr, "worldgen: no content folder %s\n", contentDir.string().c_str());
+    return 2;
+  }
+  const ContentReport report = CheckContent(contentDir);
+  for (const ContentProblem& problem : report.Problems)
+    std::printf("%s\n", FormatProblem(problem).c_str());
+  std::printf("worldgen --check: %s in %s: %zu problem%s\n", FormatCounts(report.Counts).c_str(),
+              contentDir.string().c_str(), report.Problems.size(),
+              report.Problems.size() == 1 ? "" : "s");
+  return report.Problems.empty() ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   WorldgenOptions options;
@@ -20,6 +43,14 @@ int main(int argc, char** argv) {
   if (options.ShowHelp) {
     std::fputs(WorldgenUsage(), stdout);
     return 0;
+  }
+  if (options.Check) {
+    try {
+      return CheckContentFolder(options.ContentDir);
+    } catch (const std::exception& failure) {
+      std::fprintf(stderr, "worldgen: %s\n", failure.what());
+      return 2;
+    }
   }
   // Wall time only for the summary line; nothing generated depends on it.
   const auto start = std::chrono::steady_clock::now();

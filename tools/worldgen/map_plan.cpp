@@ -323,6 +323,7 @@ SubMapPlan ParseMapPlan(std::string_view text, const std::string& file, int map,
       if (rest.find('"') != std::string_view::npos)
         Fail(file, line, "a script line cannot hold a double quote");
       plan.Script.emplace_back(rest);
+      plan.ScriptFileLines.push_back(line);
     } else {
       Fail(file, line, "unknown or incomplete line \"" + std::string(l) + "\"");
     }

@@ -105,6 +105,7 @@ struct SubMapPlan {
   std::vector<PlanMonster> Monsters;
   std::vector<PlanSpot> Spots;
   std::vector<std::string> Script;
+  std::vector<int> ScriptFileLines;  // the plan line of each Script line, for the content check
   std::vector<PlanStep> Steps;  // generated parts, in plan order
   int Look = 0;                 // the look of the cave pieces, 0..3
   char RockFloor = '_';         // the floor under rocks and bones: cave floor, or brick in halls

@@ -24,6 +24,10 @@ TEST(CommandLine, OptionsTakeTheirValues) {
   EXPECT_EQ(options.ContentDir, "c");
   ASSERT_TRUE(ParseCommandLine({"--help"}, options, error));
   EXPECT_TRUE(options.ShowHelp);
+  EXPECT_FALSE(options.Check);
+  ASSERT_TRUE(ParseCommandLine({"--content", "c", "--check"}, options, error));
+  EXPECT_TRUE(options.Check);
+  EXPECT_EQ(options.ContentDir, "c");
 }
 
 TEST(CommandLine, MistakesAreRefusedWithAMessage) {
@@ -35,6 +39,7 @@ TEST(CommandLine, MistakesAreRefusedWithAMessage) {
       {"--seed", "18446744073709551616"},
       {"--seed", ""},
       {"game"},
+      {"--check", "--out", "/tmp/w"},  // a check writes nothing
   };
   for (const auto& args : cases) {
     WorldgenOptions options;

@@ -6,8 +6,12 @@
 #include <cstdio>
 #include <string>
 
+#include "art_armour.h"
+#include "art_forms.h"
+#include "art_weapons.h"
 #include "build_world.h"
 #include "file_output.h"
+#include "sound_files.h"
 
 namespace {
 
@@ -44,14 +48,24 @@ const std::vector<OutputFile>& GetSeedOneWorld() {
 std::vector<std::string> ListExpectedFiles() {
   std::vector<std::string> paths = {"date/Game.Mxx",     "date/Game.dat",    "date/Rpg/Head.Mxx",
                                     "date/Rpg/Head.dat", "date/Rpg/Head.zb", "date/Mgc/Tz.tga",
-                                    "date/Mgc/Sp.bmp",   "Sound/按键1.wav",  "Sound/按键2.wav",
-                                    "date/Item/32.bmp",  "Help/help.htm"};
-  for (const char* body : {"date/Rpg/0", "date/Rpg/1"})
-    for (const char* ending : {".Mxx", ".dat", ".zb"}) paths.push_back(std::string(body) + ending);
+                                    "date/Mgc/Sp.bmp",   "Help/help.htm"};
+  // The hero's layers: every armour's body sheet, the seven transformation forms, every weapon.
+  std::vector<std::string> heroSheets;
+  for (const HeroBodySheet& body : ListHeroBodySheets(ContentDir))
+    heroSheets.push_back("date/Rpg/" + std::to_string(body.Sheet));
+  for (int form = 0; form < FormCount; ++form)
+    heroSheets.push_back("date/Rpg/" + std::to_string(FirstFormSheet + form));
+  for (const HeroWeaponSheet& weapon : ListHeroWeaponSheets(ContentDir))
+    heroSheets.push_back("date/Weapon/" + std::to_string(weapon.Sheet));
+  for (const std::string& sheet : heroSheets)
+    for (const char* ending : {".Mxx", ".dat", ".zb"}) paths.push_back(sheet + ending);
   for (int n = 1; n <= 53; ++n) paths.push_back("date/NPC/" + std::to_string(n) + ".zb");
   for (int n = 1; n <= 119; ++n) paths.push_back("date/Mon/" + std::to_string(n) + ".zb");
   for (int n = 0; n <= 10; ++n) paths.push_back("date/Number/" + std::to_string(n) + ".bmp");
-  for (int n = 1; n <= 5; ++n) paths.push_back("date/Item/" + std::to_string(n) + ".bmp");
+  // The gold piles and an icon for every icon number of the item table.
+  for (int n : ListDrawnArt(ContentDir).ItemIcons)
+    paths.push_back("date/Item/" + std::to_string(n) + ".bmp");
+  for (const std::string& sound : ListSoundFiles(ContentDir)) paths.push_back(sound);
   for (int n = 1; n <= 15; ++n) paths.push_back("date/Mgc/ico/" + std::to_string(n) + ".bmp");
   const int effectPictures[] = {0, 8, 6, 4, 8, 7, 8, 8, 8, 6, 7};
   for (int kind = 1; kind <= 10; ++kind)
