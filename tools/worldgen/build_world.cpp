@@ -12,6 +12,7 @@
 #include "art_interface.h"
 #include "art_items.h"
 #include "art_objects.h"
+#include "art_spells.h"
 #include "art_tiles.h"
 #include "art_weapons.h"
 #include "help_page.h"
@@ -57,6 +58,7 @@ const std::vector<WorldTopic> AllWorldTopics = {
     WorldTopic::HeroWeapons,
     WorldTopic::HelpPage,       WorldTopic::PanelButtons,  WorldTopic::Maps,
     WorldTopic::ScreenEffects,  WorldTopic::FloorTiles,    WorldTopic::MapObjects,
+    WorldTopic::SkillEffects,
     WorldTopic::NpcSheets,      WorldTopic::MonsterSheets,
 };
 
@@ -170,6 +172,18 @@ void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputF
           files.push_back(OutputFile{
               "date/Mgc/sp" + std::to_string(kind) + "/" + std::to_string(i + 1) + ".tga",
               EncodeTga(pictures[i])});
+      }
+      break;
+    case WorldTopic::SkillEffects:
+      for (int set : SkillEffectSets) {
+        const SkillEffectSet drawn = DrawSkillEffectSet(set, inputs.Seed);
+        const std::string folder = "date/Mgc/" + std::to_string(set) + "/";
+        for (size_t i = 0; i < drawn.Pictures.size(); ++i)
+          files.push_back(OutputFile{
+              folder + std::to_string(i + 1) + (drawn.Bmp ? ".bmp" : ".tga"),
+              drawn.Bmp ? EncodeBmp(drawn.Pictures[i]) : EncodeTga(drawn.Pictures[i])});
+        if (!drawn.Offsets.empty())
+          files.push_back(OutputFile{folder + "xy.txt", MakeOffsetFile(drawn.Offsets)});
       }
       break;
     case WorldTopic::FloorTiles:

@@ -26,6 +26,7 @@ enum class WorldTopic {
   PanelButtons,    // date/Mgc/ico/<n>.bmp skill icons; date/button/*.dat buttons and plates
   Maps,            // map/<n>.Mxx headers, map/MMSS.dat minimaps, Ham.dll (from content/maps)
   ScreenEffects,   // date/Mgc/sp<k>/<i>.tga: pictures of the short screen effects 1..10
+  SkillEffects,    // date/Mgc/<n>/<i>.tga|.bmp and xy.txt: the skills' effect pictures
   FloorTiles,      // date/floor.Mxx/.dat: floor tiles 1..230
   MapObjects,      // date/fj/1..4 (.Mxx/.dat): map objects 1..64 of each set
   NpcSheets,       // date/NPC/<n>.Mxx/.dat: 12 frames for every NPC sheet

@@ -71,6 +71,15 @@ std::vector<std::string> ListExpectedFiles() {
   for (int kind = 1; kind <= 10; ++kind)
     for (int i = 1; i <= effectPictures[kind]; ++i)
       paths.push_back("date/Mgc/sp" + std::to_string(kind) + "/" + std::to_string(i) + ".tga");
+  // The skills' effect sets: pictures and offsets; the snowflakes have no offsets, the summoning
+  // sigil and the rolling stone are BMP.
+  const int skillPictures[] = {0, 0, 48, 48, 32, 10, 0, 6, 10, 6, 3, 8, 8, 12, 0, 12};
+  for (int set = 1; set <= 15; ++set) {
+    const std::string folder = "date/Mgc/" + std::to_string(set) + "/";
+    for (int i = 1; i <= skillPictures[set]; ++i)
+      paths.push_back(folder + std::to_string(i) + (set == 9 || set == 12 ? ".bmp" : ".tga"));
+    if (skillPictures[set] > 0 && set != 10) paths.push_back(folder + "xy.txt");
+  }
   for (const char* kind : {"bt", "F"})
     for (int n = 1; n <= (kind[0] == 'F' ? 8 : 9); ++n)
       for (int state = 1; state <= 2; ++state)
