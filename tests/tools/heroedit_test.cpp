@@ -14,9 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A sealed save of the hero 游侠 at level 3.
-fs::path MakeSealedSave() {
-  const fs::path save = testing_support::MakeTempDir() / "游侠.qxs";
+// A sealed save of the hero 游侠 at level 3 with 120 empty item slots, in the Save folder of
+// `appDir`.
+fs::path MakeSealedSave(const fs::path& appDir = testing_support::MakeTempDir()) {
+  fs::create_directories(appDir / "Save");
+  const fs::path save = appDir / "Save/游侠.qxs";
   data::CreateSaveDatabase(save, data::StorePassword());
   data::OpenStore(data::ConnectionText(save.string()));
   data::Query(data::StoreQuery{"Save1", {}});
@@ -24,6 +26,15 @@ fs::path MakeSealedSave() {
   data::Set("ID", data::StoreValue::Text("游侠"));
   data::Set("Level", data::StoreValue::Number(3));
   data::CommitRow();
+  data::CloseQuery();
+  data::Query(data::StoreQuery{"Save2", {}});
+  for (int slot = 1; slot <= 120; ++slot) {
+    data::AddRow();
+    data::Set("ID", data::StoreValue::Text("游侠"));
+    data::Set("No", data::StoreValue::Number(slot));
+    data::Set("Name", data::StoreValue::Text(" "));
+    data::CommitRow();
+  }
   data::CloseQuery();
   data::CloseStore();
   data::Seal(save);
@@ -51,10 +62,26 @@ TEST(Heroedit, SetsTheReturnPointAndLevelAndKeepsTheSaveSealed) {
   EXPECT_EQ(shell::Hero.Et[7], 2);
 }
 
-TEST(Heroedit, RefusesTextColumnsUnknownNamesAndBadNumbersWithoutTouchingTheSave) {
-  const fs::path save = MakeSealedSave();
+TEST(Heroedit, PutsANewItemOfTheWorldsTableIntoASlot) {
+  const fs::path save = MakeSealedSave(testing_support::CopyOfTestWorld());
+  ASSERT_EQ(RunHeroedit(save, "Slot5=布衣 Slot21=木剑"), 0);
+  shell::ResetGameState();
+  data::ReadSave(save, "游侠");
+  const shell::ItemRecord& robe = shell::HeroItems[5];
+  EXPECT_EQ(robe.Name, "布衣");
+  EXPECT_EQ(robe.Type, 12);
+  EXPECT_EQ(robe.Pic2, 1);
+  EXPECT_EQ(robe.DfMax, 1);
+  EXPECT_EQ(robe.Money, 65 / 2);  // a new item is worth half its price
+  EXPECT_EQ(shell::HeroItems[21].Name, "木剑");
+  EXPECT_TRUE(shell::HeroItems[6].IsEmpty());
+}
+
+TEST(Heroedit, RefusesTextColumnsUnknownNamesItemsAndBadNumbersWithoutTouchingTheSave) {
+  const fs::path save = MakeSealedSave(testing_support::CopyOfTestWorld());
   const std::string before = testing_support::ReadFile(save);
-  for (const char* fields : {"ID=5", "M20=1", "Colour=3", "Level=三十", "Level=", "=4", "Level"})
+  for (const char* fields : {"ID=5", "M20=1", "Colour=3", "Level=三十", "Level=", "=4", "Level",
+                             "Slot5=仙丹", "Slot121=布衣", "Level=3 Slot5=仙丹"})
     EXPECT_EQ(RunHeroedit(save, fields), 2) << fields;
   EXPECT_EQ(testing_support::ReadFile(save), before);
 }
