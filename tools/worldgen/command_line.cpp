@@ -23,10 +23,13 @@ bool ParseSeed(const std::string& text, uint64_t& seed) {
 const char* WorldgenUsage() {
   return "usage: worldgen [--out DIR] [--content DIR] [--seed N]\n"
          "       worldgen --check [--content DIR]\n"
+         "       worldgen --contact-sheets DIR [--out DIR] [--content DIR] [--seed N]\n"
          "  Builds the game's data folder from code. Only the files worldgen generates are\n"
          "  rewritten; saves, pictures and maps already in the folder are left alone.\n"
          "  --check        check the content and write nothing: every problem is printed as\n"
          "                 file:line: message; exit status 1 when there is any\n"
+         "  --contact-sheets DIR  draw everything and write PNG overviews of it into DIR (the\n"
+         "                 data folder too only when --out is given)\n"
          "  --out DIR      data folder to build (default: <checkout>/game)\n"
          "  --content DIR  authored world content (default: <checkout>/content)\n"
          "  --seed N       seed of the generated art, 0..18446744073709551615 (default: 1)\n"
@@ -49,7 +52,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, WorldgenOptions& opt
       options.Check = true;
       continue;
     }
-    if (option != "--out" && option != "--content" && option != "--seed") {
+    if (option != "--out" && option != "--content" && option != "--seed" &&
+        option != "--contact-sheets") {
       error = "unknown option '" + option + "'";
       return false;
     }
@@ -63,14 +67,17 @@ bool ParseCommandLine(const std::vector<std::string>& args, WorldgenOptions& opt
       outGiven = true;
     } else if (option == "--content") {
       options.ContentDir = value;
+    } else if (option == "--contact-sheets") {
+      options.ContactSheetsDir = value;
     } else if (!ParseSeed(value, options.Seed)) {
       error = "bad seed '" + value + "': expected a whole number 0..18446744073709551615";
       return false;
     }
   }
-  if (options.Check && outGiven) {
-    error = "--check writes nothing, so it takes no --out";
+  if (options.Check && (outGiven || !options.ContactSheetsDir.empty())) {
+    error = "--check writes nothing, so it takes no --out nor --contact-sheets";
     return false;
   }
+  options.WriteData = outGiven || options.ContactSheetsDir.empty();
   return true;
 }

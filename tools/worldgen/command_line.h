@@ -12,6 +12,8 @@ struct WorldgenOptions {
   uint64_t Seed = 1;
   bool ShowHelp = false;
   bool Check = false;  // --check: lint the content, build and write nothing
+  std::filesystem::path ContactSheetsDir;  // --contact-sheets: where the PNG overviews go
+  bool WriteData = true;  // false when only contact sheets were asked for (no --out)
 };
 
 // The usage text printed by --help.

@@ -9,6 +9,7 @@
 #include "art_canvas.h"
 #include "build_world.h"
 #include "command_line.h"
+#include "contact_sheets.h"
 #include "content_check.h"
 #include "table_files.h"
 
@@ -57,12 +58,19 @@ int main(int argc, char** argv) {
   int status = 0;
   try {
     const std::vector<OutputFile> files = BuildWorld(WorldInputs{options.ContentDir, options.Seed});
-    error = WriteWorld(files, options.OutDir);
-    if (error.empty()) error = WriteGameTables(options.ContentDir, options.OutDir);
+    if (options.WriteData) {
+      error = WriteWorld(files, options.OutDir);
+      if (error.empty()) error = WriteGameTables(options.ContentDir, options.OutDir);
+    }
+    if (error.empty() && !options.ContactSheetsDir.empty()) {
+      error = WriteContactSheets(files, options.ContactSheetsDir);
+      if (error.empty())
+        std::printf("worldgen: contact sheets in %s\n", options.ContactSheetsDir.string().c_str());
+    }
     if (!error.empty()) {
       std::fprintf(stderr, "worldgen: %s\n", error.c_str());
       status = 1;
-    } else {
+    } else if (options.WriteData) {
       const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
           std::chrono::steady_clock::now() - start);
       std::printf("worldgen: wrote %zu files and 4 tables into %s in %lld ms (seed %llu)\n",

@@ -28,6 +28,13 @@ TEST(CommandLine, OptionsTakeTheirValues) {
   ASSERT_TRUE(ParseCommandLine({"--content", "c", "--check"}, options, error));
   EXPECT_TRUE(options.Check);
   EXPECT_EQ(options.ContentDir, "c");
+  EXPECT_TRUE(options.WriteData);
+  // Contact sheets alone draw the world without writing the data folder; with --out, both.
+  ASSERT_TRUE(ParseCommandLine({"--contact-sheets", "/tmp/s"}, options, error));
+  EXPECT_EQ(options.ContactSheetsDir, "/tmp/s");
+  EXPECT_FALSE(options.WriteData);
+  ASSERT_TRUE(ParseCommandLine({"--contact-sheets", "/tmp/s", "--out", "/tmp/w"}, options, error));
+  EXPECT_TRUE(options.WriteData);
 }
 
 TEST(CommandLine, MistakesAreRefusedWithAMessage) {
@@ -40,6 +47,8 @@ TEST(CommandLine, MistakesAreRefusedWithAMessage) {
       {"--seed", ""},
       {"game"},
       {"--check", "--out", "/tmp/w"},  // a check writes nothing
+      {"--check", "--contact-sheets", "/tmp/s"},
+      {"--contact-sheets"},
   };
   for (const auto& args : cases) {
     WorldgenOptions options;
