@@ -1,6 +1,8 @@
-// art_creatures: people and beasts posed on the ground plane: a part's place is given as
-// (forward, across, height) from the feet, projected into the three-quarter view, and parts are
-// painted far ones first, so every facing comes from one description.
+// art_creatures: the sheet layout and the dispatch to the families, and the first creatures of
+// the world (NPC people, chicken, dog, bandit, spirit, slime) posed on the ground plane: a
+// part's place is given as (forward, across, height) from the feet, projected into the
+// three-quarter view, and parts are painted far ones first, so every facing comes from one
+// description.
 #include "art_creatures.h"
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "art_canvas.h"
+#include "art_creature_kit.h"
 #include "art_objects.h"
 #include "csv_reader.h"
 #include "prng.h"
@@ -41,156 +44,6 @@ ActionLayout GetActionLayout(MonsterAction action) {
 
 constexpr MonsterAction AllActions[] = {MonsterAction::Stand, MonsterAction::Move,
                                         MonsterAction::Attack, MonsterAction::Die};
-
-// How a body is held in one frame.
-struct Pose {
-  int Direction = 4;
-  double Bob = 0;     // pixels up (negative) or down
-  double Lean = 0;    // pixels along the facing
-  double Gait = 0;    // -1..1: which leg is forward
-  double Strike = 0;  // 0..1: how far the blow has gone
-  double Fall = 0;    // 0 upright .. 1 lying on the ground
-  double Glow = 0;    // 0..1: the spirit's flare
-  bool Attacking = false;
-};
-
-Pose GetPose(MonsterAction action, int direction, int step) {
-  Pose pose;
-  pose.Direction = direction;
-  const int i = step - 1;
-  switch (action) {
-    case MonsterAction::Stand: {
-      static const double bob[4] = {0, 0, 1, 0};
-      pose.Bob = bob[i];
-      break;
-    }
-    case MonsterAction::Move:
-      pose.Gait = std::sin(i * M_PI / 3 + M_PI / 6);
-      pose.Bob = -std::fabs(pose.Gait) * 1.5;
-      break;
-    case MonsterAction::Attack: {
-      static const double lean[6] = {-2, -3, 5, 6, 3, 0};
-      static const double strike[6] = {0, 0.15, 0.9, 1, 0.5, 0.1};
-      pose.Lean = lean[i];
-      pose.Strike = strike[i];
-      pose.Glow = strike[i];
-      pose.Attacking = true;
-      break;
-    }
-    case MonsterAction::Die: {
-      static const double lean[10] = {-2, -4, -3, -2, -1, 0, 0, 0, 0, 0};
-      static const double fall[10] = {0, 0.05, 0.1, 0.25, 0.5, 0.75, 0.92, 1, 1, 1};
-      pose.Lean = lean[i];
-      pose.Fall = fall[i];
-      break;
-    }
-  }
-  return pose;
-}
-
-bool IsSamePose(const Pose& a, const Pose& b) {
-  return a.Direction == b.Direction && a.Bob == b.Bob && a.Lean == b.Lean && a.Gait == b.Gait &&
-         a.Strike == b.Strike && a.Fall == b.Fall && a.Glow == b.Glow && a.Attacking == b.Attacking;
-}
-
-struct Point {
-  double X, Y;
-};
-
-// Places body parts of a creature standing at Feet (canvas pixels) facing its direction.
-struct Body {
-  Point Feet;
-  Point Forward, Right;  // ground unit vectors of the facing and the body's right, on screen
-  double Depth(double forward, double across) const {
-    return forward * Forward.Y + across * Right.Y;
-  }
-  // A point `forward` along the facing, `across` to the right and `height` above the ground.
-  Point At(double forward, double across, double height) const {
-    return {Feet.X + forward * Forward.X + across * Right.X,
-            Feet.Y + (forward * Forward.Y + across * Right.Y) * 0.6 - height};
-  }
-};
-
-Body MakeBody(Point feet, int direction) {
-  const double a = direction * M_PI / 4;
-  return Body{feet, {std::sin(a), -std::cos(a)}, {std::cos(a), std::sin(a)}};
-}
-
-// Three cel tones in an ellipse, the lighter ones pushed toward the light, with a near-black
-// rim; like FillCelEllipse but without a clip, which costs more than the rest of a small frame.
-void FillCel(cairo_t* cr, double cx, double cy, double rx, double ry, const Tones& tones,
-             double rimWidth) {
-  PathEllipse(cr, cx, cy, rx, ry);
-  SetColour(cr, tones.Dark);
-  if (rimWidth > 0) {
-    cairo_fill_preserve(cr);
-    SetColour(cr, Outline);
-    cairo_set_line_width(cr, rimWidth);
-    cairo_stroke(cr);
-  } else {
-    cairo_fill(cr);
-  }
-  PathEllipse(cr, cx - rx * 0.1, cy - ry * 0.12, rx * 0.86, ry * 0.84);
-  SetColour(cr, tones.Mid);
-  cairo_fill(cr);
-  PathEllipse(cr, cx - rx * 0.38, cy - ry * 0.4, rx * 0.42, ry * 0.36);
-  SetColour(cr, tones.Light);
-  cairo_fill(cr);
-}
-
-// Body pieces drawn far ones first.
-struct PartList {
-  struct Item {
-    double Depth;
-    int Order;
-    std::function<void()> Paint;
-  };
-  std::vector<Item> Items;
-  void Add(double depth, std::function<void()> paint) {
-    Items.push_back({depth, static_cast<int>(Items.size()), std::move(paint)});
-  }
-  void PaintAll() {
-    std::stable_sort(Items.begin(), Items.end(),
-                     [](const Item& a, const Item& b) { return a.Depth < b.Depth; });
-    for (Item& item : Items) item.Paint();
-  }
-};
-
-void StrokeOutlined(cairo_t* cr, Point a, Point b, double width, Rgb colour) {
-  cairo_move_to(cr, a.X, a.Y);
-  cairo_line_to(cr, b.X, b.Y);
-  SetColour(cr, Outline);
-  cairo_set_line_width(cr, width + 2);
-  cairo_stroke(cr);
-  cairo_move_to(cr, a.X, a.Y);
-  cairo_line_to(cr, b.X, b.Y);
-  SetColour(cr, colour);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-}
-
-// An ellipse lying along the facing on screen: `along` and `across` are its ground half-sizes.
-void PaintBodyEllipse(cairo_t* cr, const Body& body, Point centre, double along, double across,
-                      double thickness, const Tones& tones) {
-  const double fx = body.Forward.X, fy = body.Forward.Y * 0.6;
-  const double length = std::sqrt(fx * fx + fy * fy);
-  cairo_save(cr);
-  cairo_translate(cr, centre.X, centre.Y);
-  cairo_rotate(cr, std::atan2(fy, fx));
-  FillCel(cr, 0, 0, along * length + thickness * 0.3, across * 0.6 + thickness * 0.5, tones, 1.0);
-  cairo_restore(cr);
-}
-
-// Turns and lowers the whole canvas for a fall: the body tips over around its middle and comes
-// to rest on the ground, toward the side it does not face.
-void ApplyFall(cairo_t* cr, const Pose& pose, Point feet, double height) {
-  if (pose.Fall <= 0) return;
-  const double side = std::sin(pose.Direction * M_PI / 4) > 0.1 ? -1 : 1;
-  const Point middle{feet.X, feet.Y - height / 2};
-  cairo_translate(cr, middle.X, middle.Y + pose.Fall * std::max(0.0, height / 2 - 8));
-  cairo_rotate(cr, side * pose.Fall * M_PI * 0.47);
-  cairo_translate(cr, -middle.X, -middle.Y);
-}
 
 // ---- People -----------------------------------------------------------------------------------
 
@@ -248,29 +101,6 @@ PersonLook GetNpcLook(int person) {
     default:
       return {Grey, Blue, Lacquer, Headwear::ScholarHat, Carried::Fan, true};
   }
-}
-
-// Turns a material's three tones around the colour wheel by `turn` (0..1) so one cut of clothes
-// gives many looks.
-Rgb TurnHue(Rgb colour, double turn) {
-  const double r = colour.R / 255.0, g = colour.G / 255.0, b = colour.B / 255.0;
-  const double max = std::max({r, g, b}), min = std::min({r, g, b}), chroma = max - min;
-  if (chroma < 1e-6) return colour;
-  double hue = max == r ? std::fmod((g - b) / chroma, 6.0)
-                        : (max == g ? (b - r) / chroma + 2 : (r - g) / chroma + 4);
-  hue = std::fmod(hue / 6 + turn + 1, 1.0) * 6;
-  const double x = chroma * (1 - std::fabs(std::fmod(hue, 2.0) - 1));
-  double rgb[3] = {0, 0, 0};
-  const int sector = static_cast<int>(hue) % 6;
-  const int order[6][3] = {{0, 1, 2}, {1, 0, 2}, {2, 0, 1}, {2, 1, 0}, {1, 2, 0}, {0, 2, 1}};
-  rgb[order[sector][0]] = chroma;
-  rgb[order[sector][1]] = x;
-  auto channel = [&](double v) { return static_cast<uint8_t>(std::lround((v + min) * 255)); };
-  return {channel(rgb[0]), channel(rgb[1]), channel(rgb[2])};
-}
-
-Tones TurnTones(const Tones& tones, double turn) {
-  return {TurnHue(tones.Light, turn), TurnHue(tones.Mid, turn), TurnHue(tones.Dark, turn)};
 }
 
 void PaintCarried(cairo_t* cr, Carried holding, Point hand, double angle) {
@@ -607,12 +437,13 @@ const PersonLook BanditLook{{{120, 110, 100}, {82, 74, 68}, {50, 44, 40}},
                             true};
 
 // Paints one frame on a fresh canvas and makes the picture: outline, then shadow.
-Image DrawCreatureFrame(int sheet, MonsterAction action, int direction, int step, FrameSize size) {
-  Canvas canvas = OpenCanvas(size.Width, size.Height);
+Image DrawCreatureFrame(int sheet, const MonsterLook& look, MonsterAction action, int direction,
+                        int step) {
+  Canvas canvas = OpenCanvas(look.Size, look.Size);
   const Pose pose = GetPose(action, direction, step);
-  const Point feet{size.Width / 2.0, size.Height - 3.0};
+  const Point feet{look.Size / 2.0, look.Size - 3.0};
   double shadow = 10;
-  switch (GetCreatureFamily(sheet)) {
+  switch (look.Family) {
     case CreatureFamily::Chicken:
       PaintChicken(canvas.Cr, feet, pose);
       shadow = 8;
@@ -633,11 +464,51 @@ Image DrawCreatureFrame(int sheet, MonsterAction action, int direction, int step
       PaintSlime(canvas.Cr, feet, pose, GetSlimeJelly(sheet));
       shadow = 12;
       break;
+    case CreatureFamily::Beast:
+      PaintBeast(canvas.Cr, feet, pose, look);
+      shadow = 13 * look.Scale;
+      break;
+    case CreatureFamily::Bug:
+      PaintBug(canvas.Cr, feet, pose, look);
+      shadow = 13 * look.Scale;
+      break;
+    case CreatureFamily::Plant:
+      PaintPlant(canvas.Cr, feet, pose, look);
+      shadow = 12;
+      break;
+    case CreatureFamily::Person:
+    case CreatureFamily::Form:
+      cairo_translate(canvas.Cr, feet.X, feet.Y);
+      PaintMonsterPerson(canvas.Cr, action, direction, step, look);
+      shadow = 11 * look.Scale;
+      break;
   }
   Image picture = TakeSprite(canvas);
   OutlineSprite(picture);
   AddGroundShadow(picture, feet.X + 2, feet.Y, shadow + pose.Fall * 6, 3);
   return picture;
+}
+
+// Two frames of one facing with the same key are the same picture, drawn once.
+std::vector<double> GetFrameKey(const MonsterLook& look, MonsterAction action, int direction,
+                                int step) {
+  switch (look.Family) {
+    case CreatureFamily::Spirit:  // its wings beat on every step
+      return {double(GetMonsterFrame(action, direction, step))};
+    case CreatureFamily::Person:
+    case CreatureFamily::Form: {
+      HeroAction heroAction;
+      int heroStep;
+      GetHeroPoseOfMonster(action, step, look.Shot != RangedShot::None, heroAction, heroStep);
+      // A ranged shot flies on through the attack, so attack steps never share.
+      const double shot = action == MonsterAction::Attack ? step : 0;
+      return {double(heroAction), double(heroStep), shot};
+    }
+    default: {
+      const Pose p = GetPose(action, direction, step);
+      return {p.Bob, p.Lean, p.Gait, p.Strike, p.Fall, p.Glow, double(p.Attacking), p.Phase};
+    }
+  }
 }
 
 // ---- Death pictures ---------------------------------------------------------------------------
@@ -737,43 +608,32 @@ int GetMonsterFrame(MonsterAction action, int direction, int step) {
   return layout.FirstFrame + direction * layout.Steps + step;
 }
 
-CreatureFamily GetCreatureFamily(int sheet) {
-  switch (sheet) {
-    case 1:
-      return CreatureFamily::Chicken;
-    case 2:
-      return CreatureFamily::Dog;
-    case 3:
-      return CreatureFamily::Bandit;
-    case 83:
-      return CreatureFamily::Spirit;
-    default:
-      return CreatureFamily::Slime;
-  }
+CreatureFamily GetCreatureFamily(int sheet) { return GetMonsterLook(sheet).Family; }
+
+FrameSize GetMonsterSheetFrameSize(int sheet) {
+  const int side = GetMonsterLook(sheet).Size;
+  return FrameSize{side, side};
 }
 
 std::vector<Image> DrawMonsterSheet(int sheet) {
   if (sheet < 1 || sheet > MonsterSheetCount)
     throw std::out_of_range("no monster sheet " + std::to_string(sheet));
-  const FrameSize size = GetMonsterFrameSize(sheet);
-  // The spirit's wings beat on every step, so only the other families share drawings between
-  // steps that hold the same pose.
-  const bool shareSamePoses = GetCreatureFamily(sheet) != CreatureFamily::Spirit;
+  const MonsterLook look = GetMonsterLook(sheet);
   std::vector<Image> frames(MonsterFramesPerSheet);
   for (int direction = 0; direction < 8; ++direction) {
-    std::vector<std::pair<Pose, int>> drawn;  // poses drawn for this facing, and their frames
+    std::vector<std::pair<std::vector<double>, int>> drawn;  // keys drawn, and their frames
     for (MonsterAction action : AllActions)
       for (int step = 1; step <= GetMonsterStepCount(action); ++step) {
         const int frame = GetMonsterFrame(action, direction, step);
-        const Pose pose = GetPose(action, direction, step);
+        const std::vector<double> key = GetFrameKey(look, action, direction, step);
         auto same = std::find_if(drawn.begin(), drawn.end(),
-                                 [&](const auto& d) { return IsSamePose(d.first, pose); });
-        if (shareSamePoses && same != drawn.end()) {
+                                 [&](const auto& d) { return d.first == key; });
+        if (same != drawn.end()) {
           frames[frame - 1] = frames[same->second - 1];
           continue;
         }
-        frames[frame - 1] = DrawCreatureFrame(sheet, action, direction, step, size);
-        drawn.push_back({pose, frame});
+        frames[frame - 1] = DrawCreatureFrame(sheet, look, action, direction, step);
+        drawn.push_back({key, frame});
       }
   }
   return frames;

@@ -40,11 +40,18 @@ int GetMonsterStepCount(MonsterAction action);
 // The 1-based frame of an action's step s facing d (0..7). Throws std::out_of_range outside.
 int GetMonsterFrame(MonsterAction action, int direction, int step);
 
-// The creatures drawn: sheet 1 chicken, 2 wild dog, 3 bandit, 83 the hero's spirit; any other
-// sheet a slime coloured by its number.
-enum class CreatureFamily { Chicken, Dog, Bandit, Spirit, Slime };
+// The families a sheet is drawn by: sheet 1 the chicken, 2 the wild dog, 3 the bandit, 83 the
+// hero's spirit; the monster table's other kinds are four-legged beasts, bugs, rooted things
+// (plants and the fire elemental), people on the hero's rig, or one of the hero's
+// transformation forms; a sheet no kind uses is a slime coloured by its number.
+enum class CreatureFamily { Chicken, Dog, Bandit, Spirit, Slime, Beast, Bug, Plant, Person, Form };
 
 CreatureFamily GetCreatureFamily(int sheet);
+
+// The square frames of sheet n: 64 x 64 for small creatures, 80 to 96 for people and big
+// beasts, up to 176 for the winged demon lord; the feet stand on the bottom centre, so the offset file
+// stands every frame of the sheet on the cell with StandOnCell.
+FrameSize GetMonsterSheetFrameSize(int sheet);
 
 // Draws the 208 frames of monster sheet n (1..MonsterSheetCount).
 std::vector<Image> DrawMonsterSheet(int sheet);

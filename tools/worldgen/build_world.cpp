@@ -108,7 +108,7 @@ void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputF
     }
     case WorldTopic::MonsterOffsets:
       for (int n = 1; n <= MonsterSheetCount; ++n) {
-        const FrameSize size = GetMonsterFrameSize(n);
+        const FrameSize size = GetMonsterSheetFrameSize(n);
         const FrameOffset anchor = StandOnCell(size.Width, size.Height);
         files.push_back(OutputFile{"date/Mon/" + std::to_string(n) + ".zb",
                                    MakeOneAnchorOffsetFile(MonsterFramesPerSheet, anchor)});
@@ -203,8 +203,13 @@ void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputF
     }
     case WorldTopic::MonsterSheets: {
       const CreatureArtList art = ListCreatureArt(inputs.ContentDir);
-      for (int sheet : art.MonsterSheets)
-        AddPack("date/Mon/" + std::to_string(sheet), DrawMonsterSheet(sheet), files);
+      // Sheets are independent, so they are drawn on a few threads, in table order.
+      const std::vector<FrameSheet> drawn =
+          DrawSheetsInParallel(art.MonsterSheets.size(), [&](size_t i) {
+            return FrameSheet{DrawMonsterSheet(art.MonsterSheets[i]), {}};
+          });
+      for (size_t i = 0; i < drawn.size(); ++i)
+        AddPack("date/Mon/" + std::to_string(art.MonsterSheets[i]), drawn[i].Pictures, files);
       for (int type : art.DeathTypes) {
         const std::vector<Image> pictures = DrawDeathPictures(type, inputs.Seed);
         for (size_t i = 0; i < pictures.size(); ++i)

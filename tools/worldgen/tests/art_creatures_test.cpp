@@ -49,9 +49,10 @@ TEST(ArtMonsterSheet, FramesFollowActionThenDirectionThenStep) {
 }
 
 TEST(ArtMonsterSheet, EveryFrameIsWholeWithItsFeetOnTheCell) {
-  for (int sheet : {1, 2, 3, 83, 7}) {
+  // One sheet of each family, the biggest boss among them.
+  for (int sheet : {1, 2, 3, 83, 50, 4, 20, 37, 45, 6, 12, 29, 46}) {
     const std::vector<Image> frames = DrawMonsterSheet(sheet);
-    const FrameSize size = GetMonsterFrameSize(sheet);
+    const FrameSize size = GetMonsterSheetFrameSize(sheet);
     ASSERT_EQ(frames.size(), size_t(MonsterFramesPerSheet)) << sheet;
     for (int k = 0; k < MonsterFramesPerSheet; ++k) {
       const Image& frame = frames[k];
@@ -67,6 +68,60 @@ TEST(ArtMonsterSheet, EveryFrameIsWholeWithItsFeetOnTheCell) {
   }
   EXPECT_EQ(GetCreatureFamily(3), CreatureFamily::Bandit);
   EXPECT_EQ(GetCreatureFamily(50), CreatureFamily::Slime);
+}
+
+TEST(ArtMonsterSheet, EveryKindOfTheTableIsItsOwnCreatureAndMoves) {
+  std::vector<std::vector<uint8_t>> standing;
+  for (int sheet = 1; sheet <= 46; ++sheet) {
+    const std::vector<Image> frames = DrawMonsterSheet(sheet);
+    ASSERT_EQ(frames.size(), size_t(MonsterFramesPerSheet)) << sheet;
+    EXPECT_NE(GetCreatureFamily(sheet), CreatureFamily::Slime) << sheet;
+    const Image& stand = frames[GetMonsterFrame(MonsterAction::Stand, 4, 1) - 1];
+    for (const std::vector<uint8_t>& other : standing)
+      EXPECT_NE(stand.Rgba, other) << "sheet " << sheet << " stands like an earlier sheet";
+    standing.push_back(stand.Rgba);
+    // Each action animates: its steps are not all one picture.
+    for (MonsterAction action : {MonsterAction::Stand, MonsterAction::Move,
+                                 MonsterAction::Attack, MonsterAction::Die}) {
+      const Image& first = frames[GetMonsterFrame(action, 3, 1) - 1];
+      bool moves = false;
+      for (int step = 2; step <= GetMonsterStepCount(action); ++step)
+        moves = moves || frames[GetMonsterFrame(action, 3, step) - 1].Rgba != first.Rgba;
+      EXPECT_TRUE(moves) << "sheet " << sheet << " action " << int(action);
+    }
+    // The facings differ, and the dead lie lower than they stood.
+    EXPECT_NE(frames[GetMonsterFrame(MonsterAction::Stand, 2, 1) - 1].Rgba,
+              frames[GetMonsterFrame(MonsterAction::Stand, 6, 1) - 1].Rgba) << sheet;
+    for (int direction : {0, 3, 6}) {
+      // Lying down: lower, or spread flatter than it stood.
+      const Extent dead = MeasureExtent(frames[GetMonsterFrame(MonsterAction::Die, direction, 10) - 1]);
+      const Extent alive = MeasureExtent(frames[GetMonsterFrame(MonsterAction::Stand, direction, 1) - 1]);
+      EXPECT_TRUE(dead.Top > alive.Top ||
+                  (dead.Right - dead.Left) * (alive.Bottom - alive.Top) >
+                      (alive.Right - alive.Left) * (dead.Bottom - dead.Top))
+          << "sheet " << sheet << " facing " << direction;
+    }
+  }
+}
+
+TEST(ArtMonsterSheet, BossesAreBiggerThanTheirKin) {
+  const std::pair<int, int> bossAndKin[] = {{11, 8}, {15, 14}, {22, 19}, {29, 28},
+                                            {33, 30}, {42, 40}, {46, 44}};
+  for (const auto& [boss, kin] : bossAndKin) {
+    auto height = [](int sheet) {
+      const Image frame = DrawMonsterSheet(sheet)[GetMonsterFrame(MonsterAction::Stand, 4, 1) - 1];
+      const Extent e = MeasureExtent(frame);
+      return e.Bottom - e.Top;
+    };
+    EXPECT_GT(height(boss), height(kin) + 4) << boss << " against " << kin;
+  }
+}
+
+TEST(ArtMonsterSheet, TheSameSheetIsTheSameBytesEveryTime) {
+  for (int sheet : {13, 22, 46}) {
+    const std::vector<Image> a = DrawMonsterSheet(sheet), b = DrawMonsterSheet(sheet);
+    for (size_t k = 0; k < a.size(); ++k) ASSERT_EQ(a[k].Rgba, b[k].Rgba) << sheet << " " << k;
+  }
 }
 
 TEST(ArtNpcSheet, TwelveFramesStandingOnTheCellInThreeFacings) {
