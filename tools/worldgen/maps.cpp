@@ -262,21 +262,24 @@ CellTexts MakeCellTextsIndexed(const SubMapPlan& plan, const EntryIndex& index, 
   const char ground = plan.GroundAt(col, row);
   const int look = 16 * plan.Look;
   floor = std::to_string(PickFloor(plan, ground, col, row));
+  // A wall or rock with open ground below it is drawn under the actors: the game draws other
+  // blocked objects over them, and a hero standing just south would lose his head to it.
+  const char* solid = plan.IsBlocked(col, row + 1) ? "0" : "0-";
   switch (ground) {
     case 'o':
       code = "0";
       break;
     case '#':
       object = ObjectText(1, WallBlock);
-      code = "0";
+      code = solid;
       break;
     case 'X':
       object = ObjectText(3, CaveWall + look);
-      code = "0";
+      code = solid;
       break;
     case 'r':
       object = ObjectText(3, CaveRocks[hash % std::size(CaveRocks)] + look);
-      code = "0";
+      code = solid;
       break;
     case 'x':
       object = ObjectText(3, CaveBones[hash % std::size(CaveBones)] + look);

@@ -236,6 +236,10 @@ TEST(MapPlan, CellTextsFollowTheGround) {
   };
   EXPECT_EQ(layers(1, 1)[1], "10001");  // a wall: its object, blocked
   EXPECT_EQ(layers(1, 1)[2], "0");
+  // A wall with open ground below lies under the actors, so one standing below keeps his head;
+  // the bottom wall, with nothing below, is drawn over them.
+  EXPECT_EQ(layers(4, 1)[2], "0-");
+  EXPECT_EQ(layers(4, 5)[2], "0");
   EXPECT_EQ(layers(2, 2)[3], "010200070008");
   EXPECT_EQ(layers(3, 2)[2], "N012007");
   EXPECT_EQ(layers(5, 2)[2], "M鸡");
