@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "art_forms.h"
+#include "art_hero_rig.h"
 
 // ---- The look of every sheet ------------------------------------------------------------------
 
@@ -204,38 +205,15 @@ Body MakeBody(Point feet, int direction) {
   return Body{feet, {std::sin(a), -std::cos(a)}, {std::cos(a), std::sin(a)}};
 }
 
-// Like FillCelEllipse but without a clip, which costs more than the rest of a small frame.
+// The same cel blob and rimmed stroke the hero's rig paints with, so creatures and people
+// share one look.
 void FillCel(cairo_t* cr, double cx, double cy, double rx, double ry, const Tones& tones,
              double rimWidth) {
-  PathEllipse(cr, cx, cy, rx, ry);
-  SetColour(cr, tones.Dark);
-  if (rimWidth > 0) {
-    cairo_fill_preserve(cr);
-    SetColour(cr, Outline);
-    cairo_set_line_width(cr, rimWidth);
-    cairo_stroke(cr);
-  } else {
-    cairo_fill(cr);
-  }
-  PathEllipse(cr, cx - rx * 0.1, cy - ry * 0.12, rx * 0.86, ry * 0.84);
-  SetColour(cr, tones.Mid);
-  cairo_fill(cr);
-  PathEllipse(cr, cx - rx * 0.38, cy - ry * 0.4, rx * 0.42, ry * 0.36);
-  SetColour(cr, tones.Light);
-  cairo_fill(cr);
+  FillCelBlob(cr, RigPoint{cx, cy}, rx, ry, tones, rimWidth);
 }
 
 void StrokeOutlined(cairo_t* cr, Point a, Point b, double width, Rgb colour) {
-  cairo_move_to(cr, a.X, a.Y);
-  cairo_line_to(cr, b.X, b.Y);
-  SetColour(cr, Outline);
-  cairo_set_line_width(cr, width + 2);
-  cairo_stroke(cr);
-  cairo_move_to(cr, a.X, a.Y);
-  cairo_line_to(cr, b.X, b.Y);
-  SetColour(cr, colour);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
+  StrokeRimmed(cr, RigPoint{a.X, a.Y}, RigPoint{b.X, b.Y}, width, colour);
 }
 
 void PaintBodyEllipse(cairo_t* cr, const Body& body, Point centre, double along, double across,
