@@ -3,6 +3,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -149,6 +150,27 @@ Image TakeOpaque(Canvas& canvas) {
 
 void SetColour(cairo_t* cr, Rgb colour, double alpha) {
   cairo_set_source_rgba(cr, colour.R / 255.0, colour.G / 255.0, colour.B / 255.0, alpha);
+}
+
+void AddColourStop(cairo_pattern_t* pattern, double at, Rgb colour, double alpha) {
+  cairo_pattern_add_color_stop_rgba(pattern, at, colour.R / 255.0, colour.G / 255.0,
+                                    colour.B / 255.0, std::clamp(alpha, 0.0, 1.0));
+}
+
+void FillRadialLight(cairo_t* cr, double cx, double cy, double r, double squash, Rgb core,
+                     Rgb rim, double alpha, double rimAt, double rimShare) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, 1.0, squash);
+  cairo_pattern_t* light = cairo_pattern_create_radial(0, 0, 0, 0, 0, r);
+  AddColourStop(light, 0.0, core, alpha);
+  AddColourStop(light, rimAt, rim, alpha * rimShare);
+  AddColourStop(light, 1.0, rim, 0.0);
+  cairo_set_source(cr, light);
+  cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_pattern_destroy(light);
+  cairo_restore(cr);
 }
 
 void FillOutlined(cairo_t* cr, Rgb colour, double lineWidth) {

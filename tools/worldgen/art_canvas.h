@@ -64,6 +64,15 @@ Image TakeOpaque(Canvas& canvas);
 // Sets the source colour.
 void SetColour(cairo_t* cr, Rgb colour, double alpha = 1.0);
 
+// A gradient stop: `colour` at `alpha`.
+void AddColourStop(cairo_pattern_t* pattern, double at, Rgb colour, double alpha);
+
+// A soft round light at (cx, cy): `core` at its middle, `rim` at `rimAt` of the radius with
+// `rimShare` of the alpha, nothing at radius r; squashed vertically by `squash` (the ground seen
+// at an angle). Drawn with the context's operator.
+void FillRadialLight(cairo_t* cr, double cx, double cy, double r, double squash, Rgb core,
+                     Rgb rim, double alpha, double rimAt, double rimShare);
+
 // Fills the current path in `colour` and strokes it in the outline colour, `lineWidth` wide.
 void FillOutlined(cairo_t* cr, Rgb colour, double lineWidth);
 

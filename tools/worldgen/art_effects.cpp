@@ -72,28 +72,12 @@ double Progress(int picture, int count) {
 // Rises and falls over the run, never quite zero at its ends.
 double Swell(double p) { return 0.35 + 0.65 * std::sin(M_PI * std::clamp(p, 0.0, 1.0)); }
 
-void AddStop(cairo_pattern_t* pattern, double at, Rgb colour, double alpha) {
-  cairo_pattern_add_color_stop_rgba(pattern, at, colour.R / 255.0, colour.G / 255.0,
-                                    colour.B / 255.0, alpha);
-}
-
 // A soft round light: `core` at its middle fading through `rim` to nothing at radius r, squashed
 // vertically by `squash` (the ground seen at an angle).
 void PaintBlob(cairo_t* cr, double cx, double cy, double r, double squash, Rgb core, Rgb rim,
                double alpha) {
   if (r <= 0.5 || alpha <= 0) return;
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, 1.0, squash);
-  cairo_pattern_t* light = cairo_pattern_create_radial(0, 0, 0, 0, 0, r);
-  AddStop(light, 0.0, core, alpha);
-  AddStop(light, 0.45, rim, alpha * 0.75);
-  AddStop(light, 1.0, rim, 0.0);
-  cairo_set_source(cr, light);
-  cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
-  cairo_fill(cr);
-  cairo_pattern_destroy(light);
-  cairo_restore(cr);
+  FillRadialLight(cr, cx, cy, r, squash, core, rim, alpha, 0.45, 0.75);
 }
 
 // A four-pointed sparkle of arm length r.
@@ -150,9 +134,9 @@ void DrawLevelUpGlow(cairo_t* cr, const EffectFrame& f, double p, Prng& prng) {
   const double strength = Swell(p);
   const double top = f.FeetY - 40 - 90 * std::min(1.0, p * 1.6);
   cairo_pattern_t* beam = cairo_pattern_create_linear(0, top, 0, f.FeetY);
-  AddStop(beam, 0.0, gold, 0.0);
-  AddStop(beam, 0.35, gold, 0.45 * strength);
-  AddStop(beam, 1.0, pale, 0.7 * strength);
+  AddColourStop(beam, 0.0, gold, 0.0);
+  AddColourStop(beam, 0.35, gold, 0.45 * strength);
+  AddColourStop(beam, 1.0, pale, 0.7 * strength);
   cairo_set_source(cr, beam);
   const double half = 14 + 8 * std::sin(M_PI * p);
   cairo_move_to(cr, f.CentreX - half * 0.6, top);
@@ -274,9 +258,9 @@ void DrawFlamePillar(cairo_t* cr, const EffectFrame& f, double p, Prng& prng) {
     const double h = height * NextRange(prng, 0.55, 1.0);
     const double w = NextRange(prng, 8, 14);
     cairo_pattern_t* fire = cairo_pattern_create_linear(0, f.FeetY - h, 0, f.FeetY);
-    AddStop(fire, 0.0, violet, 0.0);
-    AddStop(fire, 0.4, crimson, 0.75);
-    AddStop(fire, 1.0, hot, 0.95);
+    AddColourStop(fire, 0.0, violet, 0.0);
+    AddColourStop(fire, 0.4, crimson, 0.75);
+    AddColourStop(fire, 1.0, hot, 0.95);
     cairo_set_source(cr, fire);
     cairo_move_to(cr, x - w, f.FeetY);
     cairo_curve_to(cr, x - w, f.FeetY - h * 0.5, x + NextRange(prng, -8, 8), f.FeetY - h * 0.7,
@@ -336,9 +320,9 @@ void DrawArrivalFlash(cairo_t* cr, const EffectFrame& f, double p, Prng& prng) {
   const double strength = 1.0 - 0.75 * p;
   const double half = 22 * (1.0 - p * 0.7);
   cairo_pattern_t* beam = cairo_pattern_create_linear(f.CentreX - half, 0, f.CentreX + half, 0);
-  AddStop(beam, 0.0, blue, 0.0);
-  AddStop(beam, 0.5, white, 0.85 * strength);
-  AddStop(beam, 1.0, blue, 0.0);
+  AddColourStop(beam, 0.0, blue, 0.0);
+  AddColourStop(beam, 0.5, white, 0.85 * strength);
+  AddColourStop(beam, 1.0, blue, 0.0);
   cairo_set_source(cr, beam);
   cairo_rectangle(cr, f.CentreX - half, 0, 2 * half, f.FeetY);
   cairo_fill(cr);

@@ -13,14 +13,11 @@
 
 namespace {
 
-constexpr Tones Bone{{246, 240, 222}, {210, 200, 176}, {142, 130, 108}};
 constexpr Tones DemonSkin{{236, 96, 80}, {176, 40, 40}, {104, 20, 28}};
-constexpr Tones Horn{{240, 226, 190}, {190, 168, 120}, {120, 100, 70}};
 constexpr Tones CultRobe{{120, 72, 120}, {74, 36, 80}, {40, 18, 46}};
 constexpr Tones GuardRed{{236, 96, 76}, {186, 44, 40}, {116, 24, 28}};
 constexpr Tones BatSkin{{140, 104, 130}, {92, 64, 90}, {54, 36, 56}};
 constexpr Tones Grub{{252, 246, 210}, {226, 214, 160}, {160, 144, 96}};
-constexpr Tones DarkCloth{{96, 92, 104}, {60, 58, 68}, {36, 34, 42}};
 constexpr Rgb GlowEye{255, 230, 80};
 constexpr Rgb RedEye{240, 40, 40};
 
@@ -47,14 +44,14 @@ struct PersonForm {
 PersonForm GetPersonForm(HeroForm form) {
   switch (form) {
     case HeroForm::Skeleton:
-      return {Bone, Bone, Bone, DarkCloth, -1, FormHead::Skull, FormHeld::Sabre, 1.0, true};
+      return {BoneTones, BoneTones, BoneTones, SootTones, -1, FormHead::Skull, FormHeld::Sabre, 1.0, true};
     case HeroForm::Guard:
-      return {GuardRed, DarkCloth, Steel, Gold, 0.5, FormHead::Helmet, FormHeld::Spear, 1.05, false};
+      return {GuardRed, SootTones, Steel, Gold, 0.5, FormHead::Helmet, FormHeld::Spear, 1.05, false};
     case HeroForm::CultLeader:
-      return {CultRobe, DarkCloth, CultRobe, Gold, 0.0, FormHead::TallHat, FormHeld::Staff, 1.05,
+      return {CultRobe, SootTones, CultRobe, Gold, 0.0, FormHead::TallHat, FormHeld::Staff, 1.05,
               false};
     default:
-      return {DemonSkin, DemonSkin, DemonSkin, DarkCloth, 0.45, FormHead::Horned, FormHeld::Claws,
+      return {DemonSkin, DemonSkin, DemonSkin, SootTones, 0.45, FormHead::Horned, FormHeld::Claws,
               1.25, false};
   }
 }
@@ -65,11 +62,11 @@ void PaintFormHead(cairo_t* cr, const HeroRig& rig, const PersonForm& f) {
   const double look = rig.Facing.X * 3;
   switch (f.Head) {
     case FormHead::Skull:
-      FillCelBlob(cr, c, 7.5, 8, Bone, 1);
+      FillCelBlob(cr, c, 7.5, 8, BoneTones, 1);
       if (face) {
         for (double side : {-1.0, 1.0})
-          FillCelBlob(cr, {c.X + look + side * 3, c.Y}, 1.8, 2.1, DarkCloth, 0);
-        SetColour(cr, Bone.Dark);
+          FillCelBlob(cr, {c.X + look + side * 3, c.Y}, 1.8, 2.1, SootTones, 0);
+        SetColour(cr, BoneTones.Dark);
         cairo_rectangle(cr, c.X + look - 2.5, c.Y + 4.5, 5, 1);
         cairo_fill(cr);
       }
@@ -80,13 +77,13 @@ void PaintFormHead(cairo_t* cr, const HeroRig& rig, const PersonForm& f) {
       StrokeRimmed(cr, {c.X, c.Y - 9}, {c.X - rig.Facing.X * 3, c.Y - 15}, 2, Lacquer.Mid);
       if (face)
         for (double side : {-1.0, 1.0})
-          FillCelBlob(cr, {c.X + look + side * 2.6, c.Y + 1}, 0.8, 1.1, DarkCloth, 0);
+          FillCelBlob(cr, {c.X + look + side * 2.6, c.Y + 1}, 0.8, 1.1, SootTones, 0);
       break;
     case FormHead::TallHat:
       FillCelBlob(cr, c, 7, 7.5, face ? Skin : Hair, 1);
       if (face) {
         for (double side : {-1.0, 1.0})
-          FillCelBlob(cr, {c.X + look + side * 2.6, c.Y}, 0.8, 1.1, DarkCloth, 0);
+          FillCelBlob(cr, {c.X + look + side * 2.6, c.Y}, 0.8, 1.1, SootTones, 0);
         cairo_move_to(cr, c.X + look - 3.5, c.Y + 3);
         cairo_line_to(cr, c.X + look, c.Y + 13);
         cairo_line_to(cr, c.X + look + 3.5, c.Y + 3);
@@ -94,7 +91,7 @@ void PaintFormHead(cairo_t* cr, const HeroRig& rig, const PersonForm& f) {
         FillOutlined(cr, {236, 234, 228}, 0.8);
       }
       cairo_rectangle(cr, c.X - 5, c.Y - 17, 10, 12);
-      SetToneGradient(cr, c.X - 5, c.Y - 17, c.X + 5, c.Y - 5, DarkCloth);
+      SetToneGradient(cr, c.X - 5, c.Y - 17, c.X + 5, c.Y - 5, SootTones);
       cairo_fill_preserve(cr);
       SetColour(cr, Outline);
       cairo_set_line_width(cr, 1);
@@ -111,7 +108,7 @@ void PaintFormHead(cairo_t* cr, const HeroRig& rig, const PersonForm& f) {
         cairo_curve_to(cr, c.X + side * 8, c.Y - 12, c.X + side * 5, c.Y - 9, c.X + side * 1,
                        c.Y - 6);
         cairo_close_path(cr);
-        SetToneGradient(cr, c.X - 10, c.Y - 17, c.X + 10, c.Y - 4, Horn);
+        SetToneGradient(cr, c.X - 10, c.Y - 17, c.X + 10, c.Y - 4, HornTones);
         cairo_fill_preserve(cr);
         SetColour(cr, Outline);
         cairo_set_line_width(cr, 0.9);
@@ -122,7 +119,7 @@ void PaintFormHead(cairo_t* cr, const HeroRig& rig, const PersonForm& f) {
         for (double side : {-1.0, 1.0})
           FillCelBlob(cr, {c.X + look + side * 2.8, c.Y - 0.5}, 1.4, 1, {GlowEye, GlowEye, GlowEye},
                       0);
-        SetColour(cr, Bone.Light);
+        SetColour(cr, BoneTones.Light);
         for (double side : {-1.0, 1.0}) {
           cairo_move_to(cr, c.X + look + side * 2, c.Y + 3.5);
           cairo_line_to(cr, c.X + look + side * 1.4, c.Y + 6);
@@ -140,7 +137,7 @@ void PaintHeld(cairo_t* cr, const HeroRig& rig, const PersonForm& f, HeroAction 
     for (const RigPoint& hand : rig.Hand)
       for (int k = -1; k <= 1; ++k)
         StrokeRimmed(cr, hand, Plus(hand, Plus(Times(rig.Facing, 3), RigPoint{k * 1.5, 2.5})), 0.9,
-                     Horn.Light);
+                     HornTones.Light);
     return;
   }
   const WeaponHold hold = GetWeaponHold(action, direction, step, f.Held != FormHeld::Sabre);
@@ -164,7 +161,7 @@ void PaintHeld(cairo_t* cr, const HeroRig& rig, const PersonForm& f, HeroAction 
       StrokeRimmed(cr, low, high, 1.8, Wood.Mid);
       const bool casting = action == HeroAction::Cast && step >= 2 && step <= 5;
       if (casting) FillCelBlob(cr, high, 6, 6, {{240, 200, 255}, {200, 120, 240}, {130, 60, 180}}, 0);
-      FillCelBlob(cr, high, 3.2, 3.4, Bone, 0.8);  // a skull on the staff
+      FillCelBlob(cr, high, 3.2, 3.4, BoneTones, 0.8);  // a skull on the staff
       break;
     }
     case FormHeld::Claws:
@@ -174,8 +171,8 @@ void PaintHeld(cairo_t* cr, const HeroRig& rig, const PersonForm& f, HeroAction 
 
 void PaintArm(cairo_t* cr, const HeroRig& rig, const PersonForm& f, int k) {
   if (f.Bony) {
-    StrokeRimmed(cr, rig.Shoulder[k], rig.Hand[k], 1.6, Bone.Mid);
-    FillCelBlob(cr, rig.Hand[k], 1.5, 1.5, Bone, 0);
+    StrokeRimmed(cr, rig.Shoulder[k], rig.Hand[k], 1.6, BoneTones.Mid);
+    FillCelBlob(cr, rig.Hand[k], 1.5, 1.5, BoneTones, 0);
     return;
   }
   const double width = f.Held == FormHeld::Claws ? 5.5 : 4.5;
@@ -195,32 +192,32 @@ void PaintPerson(cairo_t* cr, const PersonForm& f, HeroAction action, int direct
   for (int k = 0; k < 2; ++k) {
     const RigPoint hip = Plus(rig.Hips, Times(rig.Across, (k ? -1 : 1) * 2.5));
     if (f.Bony) {
-      StrokeRimmed(cr, hip, rig.Foot[k], 1.8, Bone.Mid);
+      StrokeRimmed(cr, hip, rig.Foot[k], 1.8, BoneTones.Mid);
     } else {
       StrokeLimb(cr, hip, rig.Foot[k], f.Held == FormHeld::Claws ? 5.5 : 4.5, f.Legs);
     }
     FillCelBlob(cr, {rig.Foot[k].X + rig.Facing.X, rig.Foot[k].Y}, 2.6, 1.6,
-                f.Bony ? Bone : DarkCloth, 0);
+                f.Bony ? BoneTones : SootTones, 0);
   }
   if (f.Bony) {
     // Spine, pelvis and ribs.
-    StrokeRimmed(cr, rig.Hips, rig.Shoulders, 1.8, Bone.Mid);
-    FillCelBlob(cr, rig.Hips, 4, 2.2, Bone, 0.8);
+    StrokeRimmed(cr, rig.Hips, rig.Shoulders, 1.8, BoneTones.Mid);
+    FillCelBlob(cr, rig.Hips, 4, 2.2, BoneTones, 0.8);
     for (double t : {0.25, 0.5, 0.75}) {
       const RigPoint at = Between(rig.Waist, rig.Shoulders, t);
       const double half = rig.HalfWidth - 2 + t * 1.5;
       StrokeRimmed(cr, Plus(at, Times(rig.Across, -half)), Plus(at, Times(rig.Across, half)), 1.4,
-                   Bone.Light);
+                   BoneTones.Light);
     }
     StrokeRimmed(cr, Plus(rig.Shoulders, Times(rig.Across, -rig.HalfWidth)),
-                 Plus(rig.Shoulders, Times(rig.Across, rig.HalfWidth)), 1.6, Bone.Mid);
+                 Plus(rig.Shoulders, Times(rig.Across, rig.HalfWidth)), 1.6, BoneTones.Mid);
     // A rag of a belt still hangs at the hips.
     FillBand(cr, rig, Plus(rig.Hips, Times(rig.Up, 1)), 4, Between(rig.Feet, rig.Hips, 0.75), 5,
-             DarkCloth);
+             SootTones);
   } else {
     if (f.Hem >= 0)
       FillBand(cr, rig, rig.Waist, rig.HalfWidth - 1.5, Between(rig.Feet, rig.Hips, f.Hem),
-               rig.HalfWidth + (f.Hem < 0.1 ? 3.5 : 1.5), f.Head == FormHead::Horned ? DarkCloth : f.Torso);
+               rig.HalfWidth + (f.Hem < 0.1 ? 3.5 : 1.5), f.Head == FormHead::Horned ? SootTones : f.Torso);
     FillBand(cr, rig, rig.Shoulders, rig.HalfWidth + (f.Held == FormHeld::Claws ? 1.5 : 0), rig.Waist,
              rig.HalfWidth - 1.5, f.Torso);
     FillBand(cr, rig, rig.Waist, rig.HalfWidth - 1.3, Between(rig.Waist, rig.Hips, 0.6),

@@ -95,6 +95,11 @@ struct RigCanvas {
 };
 constexpr RigCanvas BodyCanvas{120, 100, {60, 88}};
 
+// Materials the rig's figures share, hero forms and monster people alike.
+constexpr Tones BoneTones{{246, 240, 222}, {210, 200, 176}, {142, 130, 108}};
+constexpr Tones HornTones{{240, 226, 190}, {190, 168, 120}, {120, 100, 70}};
+constexpr Tones SootTones{{96, 92, 104}, {60, 58, 68}, {36, 34, 42}};
+
 // Paints one frame: the cairo context is translated so (0, 0) is the feet.
 using RigPainter = std::function<void(cairo_t*, HeroAction, int direction, int step)>;
 // The same key for two frames means the same picture, painted once.

@@ -10,9 +10,6 @@
 namespace {
 
 constexpr Tones Flesh{{236, 196, 160}, {206, 156, 118}, {150, 104, 80}};
-constexpr Tones Bone{{246, 240, 222}, {210, 200, 176}, {142, 130, 108}};
-constexpr Tones Horn{{240, 226, 190}, {190, 168, 120}, {120, 100, 70}};
-constexpr Tones Soot{{96, 92, 104}, {60, 58, 68}, {36, 34, 42}};
 constexpr Tones Crown{{255, 236, 150}, {232, 180, 60}, {156, 104, 30}};
 constexpr Rgb GlowEye{255, 230, 80};
 constexpr Rgb RedEye{250, 60, 40};
@@ -78,7 +75,7 @@ void PaintFace(cairo_t* cr, RigPoint c, double look, Rgb eyes, bool glowing) {
     if (glowing)
       FillCelBlob(cr, {c.X + look + side * 2.7, c.Y}, 1.4, 1.0, {eyes, eyes, eyes}, 0);
     else
-      FillCelBlob(cr, {c.X + look + side * 2.6, c.Y}, 0.8, 1.1, Soot, 0);
+      FillCelBlob(cr, {c.X + look + side * 2.6, c.Y}, 0.8, 1.1, SootTones, 0);
   }
 }
 
@@ -102,10 +99,10 @@ void PaintHead(cairo_t* cr, const HeroRig& rig, const MonsterLook& l) {
                    l.Second.Mid);
       break;
     case PersonHead::Skull:
-      FillCelBlob(cr, c, 7.5, 8, Bone, 1);
+      FillCelBlob(cr, c, 7.5, 8, BoneTones, 1);
       if (face) {
         PaintFace(cr, c, look, RedEye, true);
-        SetColour(cr, Bone.Dark);
+        SetColour(cr, BoneTones.Dark);
         cairo_rectangle(cr, c.X + look - 2.5, c.Y + 4.5, 5, 1);
         cairo_fill(cr);
       }
@@ -114,7 +111,7 @@ void PaintHead(cairo_t* cr, const HeroRig& rig, const MonsterLook& l) {
       FillCelBlob(cr, {c.X + rig.Facing.X * 2, c.Y + 2}, 7, 7.5, l.Main, 1);  // hung forward
       if (face) {
         PaintFace(cr, {c.X + rig.Facing.X * 2, c.Y + 2}, look, GlowEye, true);
-        SetColour(cr, Soot.Dark);
+        SetColour(cr, SootTones.Dark);
         cairo_rectangle(cr, c.X + look - 2, c.Y + 7, 4, 1.6);
         cairo_fill(cr);
       }
@@ -126,7 +123,7 @@ void PaintHead(cairo_t* cr, const HeroRig& rig, const MonsterLook& l) {
       FillCelBlob(cr, {c.X, c.Y - 2.5}, 8.2, 6.5, l.Main, 1);
       if (face) {
         cairo_rectangle(cr, c.X + look - 5, c.Y - 0.5, 10, 2.2);  // the visor slit
-        SetColour(cr, Soot.Dark);
+        SetColour(cr, SootTones.Dark);
         cairo_fill(cr);
         PaintFace(cr, {c.X, c.Y + 0.5}, look, RedEye, true);
       }
@@ -155,7 +152,7 @@ void PaintHead(cairo_t* cr, const HeroRig& rig, const MonsterLook& l) {
       cairo_set_line_width(cr, 1);
       cairo_stroke(cr);
       if (face) {
-        FillCelBlob(cr, {c.X + look, c.Y + 1}, 5, 5.5, Soot, 0);
+        FillCelBlob(cr, {c.X + look, c.Y + 1}, 5, 5.5, SootTones, 0);
         PaintFace(cr, {c.X + look * 0.6, c.Y + 1}, look * 0.4, GlowEye, true);
       }
       break;
@@ -165,8 +162,8 @@ void PaintHead(cairo_t* cr, const HeroRig& rig, const MonsterLook& l) {
       FillCelBlob(cr, c, 7.5, 8, face ? l.Second : Hair, 1);
       if (face) {  // a carved mask: white brows, round eyes, a fanged mouth
         PaintFace(cr, c, look, GlowEye, true);
-        StrokeRimmed(cr, {c.X + look - 5, c.Y - 3}, {c.X + look + 5, c.Y - 3}, 1.2, Bone.Light);
-        SetColour(cr, Bone.Light);
+        StrokeRimmed(cr, {c.X + look - 5, c.Y - 3}, {c.X + look + 5, c.Y - 3}, 1.2, BoneTones.Light);
+        SetColour(cr, BoneTones.Light);
         cairo_rectangle(cr, c.X + look - 3.5, c.Y + 4, 7, 2.2);
         cairo_fill(cr);
       }
@@ -175,11 +172,11 @@ void PaintHead(cairo_t* cr, const HeroRig& rig, const MonsterLook& l) {
                      l.Main.Light);
       break;
     case PersonHead::Horned:
-      PaintHorns(cr, c, l.Boss ? 11 : 7, l.Boss ? 12 : 9, Horn);
+      PaintHorns(cr, c, l.Boss ? 11 : 7, l.Boss ? 12 : 9, HornTones);
       FillCelBlob(cr, c, 7.5, 7.5, l.Main, 1);
       if (face) {
         PaintFace(cr, {c.X, c.Y - 0.5}, look, GlowEye, true);
-        SetColour(cr, Bone.Light);
+        SetColour(cr, BoneTones.Light);
         for (double side : {-1.0, 1.0}) {
           cairo_move_to(cr, c.X + look + side * 2, c.Y + 3.5);
           cairo_line_to(cr, c.X + look + side * 1.4, c.Y + 6);
@@ -189,7 +186,7 @@ void PaintHead(cairo_t* cr, const HeroRig& rig, const MonsterLook& l) {
       }
       break;
     case PersonHead::Bull: {
-      PaintHorns(cr, {c.X, c.Y + 1}, 11, 8, Horn);
+      PaintHorns(cr, {c.X, c.Y + 1}, 11, 8, HornTones);
       for (double side : {-1.0, 1.0})  // the ears out to the sides
         FillCelBlob(cr, {c.X + side * 8.5, c.Y + 1}, 3, 1.6, l.Main, 0.8);
       FillCelBlob(cr, c, 7.5, 8, l.Main, 1);
@@ -224,7 +221,7 @@ void PaintHeld(cairo_t* cr, const HeroRig& rig, const MonsterLook& l, HeroAction
     for (const RigPoint& hand : rig.Hand)
       for (int k = -1; k <= 1; ++k)
         StrokeRimmed(cr, hand, Plus(hand, Plus(Times(rig.Facing, 4), RigPoint{k * 2.0, 3})), 1.0,
-                     Horn.Light);
+                     HornTones.Light);
     return;
   }
   if (l.Held == PersonHeld::Nothing) return;
@@ -313,8 +310,8 @@ RigPoint GetShotSource(const HeroRig& rig, const MonsterLook& l, HeroAction acti
 
 void PaintArm(cairo_t* cr, const HeroRig& rig, const MonsterLook& l, int k) {
   if (l.Build == PersonBuild::Bony) {
-    StrokeRimmed(cr, rig.Shoulder[k], rig.Hand[k], 1.6, Bone.Mid);
-    FillCelBlob(cr, rig.Hand[k], 1.5, 1.5, Bone, 0);
+    StrokeRimmed(cr, rig.Shoulder[k], rig.Hand[k], 1.6, BoneTones.Mid);
+    FillCelBlob(cr, rig.Hand[k], 1.5, 1.5, BoneTones, 0);
     return;
   }
   const bool cloth = l.Build == PersonBuild::Cloth || l.Build == PersonBuild::Armoured;
@@ -323,7 +320,7 @@ void PaintArm(cairo_t* cr, const HeroRig& rig, const MonsterLook& l, int k) {
              sleeve);
   const Tones hand = l.Head == PersonHead::Bandana || l.Head == PersonHead::Plume ? Flesh
                      : cloth && l.Head != PersonHead::Bull && l.Head != PersonHead::Horned
-                         ? Soot
+                         ? SootTones
                          : l.Main;
   FillCelBlob(cr, rig.Hand[k], 1.9, 1.9, hand, 0);
   if (l.Build == PersonBuild::Armoured) FillCelBlob(cr, rig.Shoulder[k], 4, 3.2, l.Main, 0.8);
@@ -334,25 +331,25 @@ void PaintBody(cairo_t* cr, const HeroRig& rig, const MonsterLook& l) {
   for (int k = 0; k < 2; ++k) {
     const RigPoint hip = Plus(rig.Hips, Times(rig.Across, (k ? -1 : 1) * 2.5));
     if (l.Build == PersonBuild::Bony)
-      StrokeRimmed(cr, hip, rig.Foot[k], 1.8, Bone.Mid);
+      StrokeRimmed(cr, hip, rig.Foot[k], 1.8, BoneTones.Mid);
     else
       StrokeLimb(cr, hip, rig.Foot[k], LimbWidth(l),
-                 l.Build == PersonBuild::Armoured || l.Build == PersonBuild::Cloth ? Soot : l.Main);
+                 l.Build == PersonBuild::Armoured || l.Build == PersonBuild::Cloth ? SootTones : l.Main);
     FillCelBlob(cr, {rig.Foot[k].X + rig.Facing.X, rig.Foot[k].Y}, 2.8, 1.7,
-                l.Build == PersonBuild::Bony ? Bone : Soot, 0);
+                l.Build == PersonBuild::Bony ? BoneTones : SootTones, 0);
   }
   switch (l.Build) {
     case PersonBuild::Bony:
-      StrokeRimmed(cr, rig.Hips, rig.Shoulders, 1.8, Bone.Mid);
-      FillCelBlob(cr, rig.Hips, 4, 2.2, Bone, 0.8);
+      StrokeRimmed(cr, rig.Hips, rig.Shoulders, 1.8, BoneTones.Mid);
+      FillCelBlob(cr, rig.Hips, 4, 2.2, BoneTones, 0.8);
       for (double t : {0.25, 0.5, 0.75}) {
         const RigPoint at = Between(rig.Waist, rig.Shoulders, t);
         const double half = rig.HalfWidth - 2 + t * 1.5;
         StrokeRimmed(cr, Plus(at, Times(rig.Across, -half)), Plus(at, Times(rig.Across, half)),
-                     1.4, Bone.Light);
+                     1.4, BoneTones.Light);
       }
       StrokeRimmed(cr, Plus(rig.Shoulders, Times(rig.Across, -rig.HalfWidth)),
-                   Plus(rig.Shoulders, Times(rig.Across, rig.HalfWidth)), 1.6, Bone.Mid);
+                   Plus(rig.Shoulders, Times(rig.Across, rig.HalfWidth)), 1.6, BoneTones.Mid);
       // A quiver of arrows across the back.
       StrokeRimmed(cr, Plus(rig.Waist, Times(rig.Across, -4)), Plus(rig.Shoulders, Times(rig.Across, 5)),
                    3, l.Second.Mid);

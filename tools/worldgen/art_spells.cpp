@@ -205,30 +205,12 @@ double Progress(int picture, int count) {
   return count > 1 ? static_cast<double>(picture - 1) / (count - 1) : 0.0;
 }
 
-namespace {
-
-void AddStop(cairo_pattern_t* pattern, double at, Rgb colour, double alpha) {
-  cairo_pattern_add_color_stop_rgba(pattern, at, colour.R / 255.0, colour.G / 255.0,
-                                    colour.B / 255.0, std::clamp(alpha, 0.0, 1.0));
-}
-
-}  // namespace
-
 void PaintLight(cairo_t* cr, SpellPoint c, double r, double squash, Rgb core, Rgb rim,
                 double alpha) {
   if (r <= 0.5 || alpha <= 0.01) return;
   cairo_save(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-  cairo_translate(cr, c.X, c.Y);
-  cairo_scale(cr, 1.0, squash);
-  cairo_pattern_t* light = cairo_pattern_create_radial(0, 0, 0, 0, 0, r);
-  AddStop(light, 0.0, core, alpha);
-  AddStop(light, 0.35, rim, alpha * 0.7);
-  AddStop(light, 1.0, rim, 0.0);
-  cairo_set_source(cr, light);
-  cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
-  cairo_fill(cr);
-  cairo_pattern_destroy(light);
+  cairo_set_operator(cr, CAIRO_OPERATOR_ADD);  // lights add up where they overlap
+  FillRadialLight(cr, c.X, c.Y, r, squash, core, rim, alpha, 0.35, 0.7);
   cairo_restore(cr);
 }
 
@@ -304,10 +286,10 @@ void PaintFlame(cairo_t* cr, SpellPoint base, SpellPoint up, double length, doub
   cairo_save(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
   cairo_pattern_t* fire = cairo_pattern_create_linear(base.X, base.Y, tip.X, tip.Y);
-  AddStop(fire, 0.0, Rgb{255, 230, 150}, alpha * 0.75);
-  AddStop(fire, 0.3, Rgb{255, 180, 50}, alpha * 0.85);
-  AddStop(fire, 0.7, Rgb{235, 80, 20}, alpha * 0.7);
-  AddStop(fire, 1.0, Rgb{170, 30, 20}, 0.0);
+  AddColourStop(fire, 0.0, Rgb{255, 230, 150}, alpha * 0.75);
+  AddColourStop(fire, 0.3, Rgb{255, 180, 50}, alpha * 0.85);
+  AddColourStop(fire, 0.7, Rgb{235, 80, 20}, alpha * 0.7);
+  AddColourStop(fire, 1.0, Rgb{170, 30, 20}, 0.0);
   cairo_set_source(cr, fire);
   const SpellPoint l = Add(base, Scale(side, -width)), r = Add(base, Scale(side, width));
   cairo_move_to(cr, l.X, l.Y);

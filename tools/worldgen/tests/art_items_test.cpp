@@ -151,10 +151,12 @@ TEST(ItemIcons, APotionsColourSaysWhatItRestores) {
     for (size_t i = 0; i < icon.Rgba.size(); i += 4)
       for (int channel = 0; channel < 3; ++channel) sums[channel] += icon.Rgba[i + channel];
     for (int other = 0; other < 3; ++other) {
-      if (c.Strongest >= 0 && other != c.Strongest)
+      if (c.Strongest >= 0 && other != c.Strongest) {
         EXPECT_GT(sums[c.Strongest], sums[other]) << c.Hp << "/" << c.Mp;
-      if (c.Weakest >= 0 && other != c.Weakest)
+      }
+      if (c.Weakest >= 0 && other != c.Weakest) {
         EXPECT_LT(sums[c.Weakest], sums[other]) << c.Hp << "/" << c.Mp;
+      }
     }
   }
 }
