@@ -21,7 +21,7 @@
 #include "platform/paths.h"
 #include "shell/dialogs.h"
 #include "shell/game_loop.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "world/map_load.h"
 #include "world/transitions.h"
 
@@ -92,30 +92,30 @@ const char* DepthText(int col, int row) {
 
 // Floors and decorates every cell of the view (and the two-cell margin the actor pass walks).
 void DecorateView() {
-  const int subMap = shell::Hero.SubMap;
+  const int subMap = state::Hero.SubMap;
   for (int i = -2; i < kViewRows + 2; ++i)
     for (int j = -2; j < kViewCols + 2; ++j) {
-      const int col = j + shell::CamX + 1, row = i + shell::CamY + 1;
-      if (shell::CellText(subMap, col, row, 1).empty())
-        shell::SetCellText(subMap, col, row, 1, std::to_string(16 + (col * 5 + row) % 60));
-      shell::SetCellText(subMap, col, row, 2, ObjectText(col, row));
-      shell::SetCellText(subMap, col, row, 3, DepthText(col, row));
+      const int col = j + state::CamX + 1, row = i + state::CamY + 1;
+      if (state::CellText(subMap, col, row, 1).empty())
+        state::SetCellText(subMap, col, row, 1, std::to_string(16 + (col * 5 + row) % 60));
+      state::SetCellText(subMap, col, row, 2, ObjectText(col, row));
+      state::SetCellText(subMap, col, row, 3, DepthText(col, row));
     }
 }
 
 // Forty monsters of the table's kinds spread over the view, never on the hero's cell (7, 7).
 void PlaceMonsters() {
-  shell::Occupancy.Clear();
-  shell::MonsterCount = kMonstersInView;
+  state::Occupancy.Clear();
+  state::MonsterCount = kMonstersInView;
   for (int n = 1; n <= kMonstersInView; ++n) {
     const int cell = 5 * (n - 1) + 1;  // screen cells 1, 6, 11 … 196 of the 15 × 14 view
     const int j = cell % kViewCols, i = cell / kViewCols;
-    shell::MonsterInstance& m = shell::Monsters[n];
-    m = shell::MonsterInstance{};
-    m.X = j + shell::CamX + 1;
-    m.Y = i + shell::CamY + 1;
-    m.Kind = 1 + n % shell::MonsterKindCount;
-    const shell::MonsterKind& kind = shell::MonsterKinds[m.Kind];
+    state::MonsterInstance& m = state::Monsters[n];
+    m = state::MonsterInstance{};
+    m.X = j + state::CamX + 1;
+    m.Y = i + state::CamY + 1;
+    m.Kind = 1 + n % state::MonsterKindCount;
+    const state::MonsterKind& kind = state::MonsterKinds[m.Kind];
     m.Hp = kind.Hp;
     m.State = "停";
     m.Direction = n % 8;
@@ -124,27 +124,27 @@ void PlaceMonsters() {
     m.G = kind.G;
     m.B = kind.B;
     m.A = kind.A;
-    shell::Occupancy.Set(m.X, m.Y, static_cast<shell::OccupancyCode>(n));
+    state::Occupancy.Set(m.X, m.Y, static_cast<state::OccupancyCode>(n));
   }
 }
 
 // A hero of some levels in a robe, standing, with the bars half full.
 void DressHero() {
-  shell::Hero.ID = "测试";
-  shell::Hero.ZhiYe = "战士";
-  shell::Hero.Level = 12;
-  shell::Hero.Ex = 700;
-  shell::Hero.HP = 140;
-  shell::Hero.HpMax = 260;
-  shell::Hero.Mp = 35;
-  shell::Hero.MpMax = 80;
-  shell::Hero.McMax = 1;  // the head layer is drawn
-  shell::Hero.Direction = 4;
-  shell::HeroState = "停";
-  shell::HeroFrame = 4 * shell::Hero.Direction + 1;
-  shell::HeroItems[5].Name = "布衣";
-  shell::HeroItems[5].Type2 = shell::FixedText<1>("衣");
-  shell::HeroItems[5].Pic2 = 1;
+  state::Hero.ID = "测试";
+  state::Hero.ZhiYe = "战士";
+  state::Hero.Level = 12;
+  state::Hero.Ex = 700;
+  state::Hero.HP = 140;
+  state::Hero.HpMax = 260;
+  state::Hero.Mp = 35;
+  state::Hero.MpMax = 80;
+  state::Hero.McMax = 1;  // the head layer is drawn
+  state::Hero.Direction = 4;
+  state::HeroState = "停";
+  state::HeroFrame = 4 * state::Hero.Direction + 1;
+  state::HeroItems[5].Name = "布衣";
+  state::HeroItems[5].Type2 = state::FixedText<1>("衣");
+  state::HeroItems[5].Pic2 = 1;
   graphics::RefreshHeroSheets();
 }
 
@@ -166,13 +166,13 @@ void StartEffects() {
   int n = 0;
   for (int kind : kEffectKinds) {
     ++n;
-    graphics::AddScreenEffect(kind, shell::CamX + 3 * n, shell::CamY + 2 + 2 * n, 0);
+    graphics::AddScreenEffect(kind, state::CamX + 3 * n, state::CamY + 2 + 2 * n, 0);
   }
 }
 
 // Keeps the five effects running: each frame steps them one tick, and they would end.
 void RewindEffects(int frame) {
-  for (int slot = 1; slot <= 5; ++slot) shell::ScreenEffects[slot].Tick = 2 + (frame + slot) % 15;
+  for (int slot = 1; slot <= 5; ++slot) state::ScreenEffects[slot].Tick = 2 + (frame + slot) % 15;
 }
 
 // The busy view of the budget, on map 1 of the built world. False when it cannot be made.
@@ -186,9 +186,9 @@ bool SetUpBusyView(benchmark::State& state) {
   platform::ForgetResolvedPaths();
   graphics::ForgetPackIndexes();
   OpenDevice();
-  shell::ResetGameState();
+  state::ResetGameState();
   graphics::ReleaseAllTextures();
-  shell::GameLevel = 1;
+  state::GameLevel = 1;
   data::LoadMonsterKinds(1);
   graphics::LoadResidentTextures();
   world::LoadMap(1);

@@ -11,7 +11,7 @@
 
 #include "platform/gbk.h"
 #include "platform/paths.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "world/map_load.h"
 
 namespace {
@@ -71,14 +71,14 @@ const fs::path& BigMapFolder() {
 }
 
 void SetKinds() {
-  shell::MonsterKinds.Clear();
+  state::MonsterKinds.Clear();
   for (const char* name : {"鸡", "野狗"}) {
-    shell::MonsterKind kind;
+    state::MonsterKind kind;
     kind.MonName = name;
     kind.Hp = 10;
-    shell::MonsterKinds.Add(kind);
+    state::MonsterKinds.Add(kind);
   }
-  shell::MonsterKindCount = 2;
+  state::MonsterKindCount = 2;
 }
 
 // Map loading as the game runs it (extract, read, convert, parse, place), without a window.
@@ -90,10 +90,10 @@ void BM_LoadMap30x200(benchmark::State& state) {
     world::LoadMap(1);
     benchmark::ClobberMemory();
   }
-  state.counters["cell_bytes"] = static_cast<double>(shell::MapCellBytes());
-  state.counters["sub_maps"] = shell::SubMapCount;
+  state.counters["cell_bytes"] = static_cast<double>(state::MapCellBytes());
+  state.counters["sub_maps"] = state::SubMapCount;
   int monsters = 0;
-  for (int s = 1; s <= shell::SubMapCount; ++s) monsters += shell::MonsterTemplateCount[s];
+  for (int s = 1; s <= state::SubMapCount; ++s) monsters += state::MonsterTemplateCount[s];
   state.counters["monsters"] = monsters;
 }
 BENCHMARK(BM_LoadMap30x200)->Unit(benchmark::kMillisecond);

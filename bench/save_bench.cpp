@@ -9,8 +9,8 @@
 #include "data/table_store.h"
 #include "platform/gbk.h"
 #include "platform/paths.h"
-#include "shell/game_state.h"
-#include "shell/roster.h"
+#include "state/game_state.h"
+#include "menu/roster.h"
 
 namespace {
 
@@ -29,12 +29,12 @@ fs::path MakeSave() {
   data::CommitRow();
   data::CloseStore();
   data::Seal(file);
-  shell::ResetGameState();
-  shell::Hero.ID = "侠客";
-  shell::Hero.Level = 30;
+  state::ResetGameState();
+  state::Hero.ID = "侠客";
+  state::Hero.Level = 30;
   for (int slot = 1; slot <= 56; ++slot) {
-    shell::HeroItems[slot].Name = "物品" + std::to_string(slot);
-    shell::HeroItems[slot].Money = slot * 10;
+    state::HeroItems[slot].Name = "物品" + std::to_string(slot);
+    state::HeroItems[slot].Money = slot * 10;
   }
   data::WriteSave(file);  // creates the 120 item rows
   return file;
@@ -66,16 +66,16 @@ void BM_ScanRoster50(benchmark::State& state) {
   fs::create_directories(dir / "Save");
   data::CreateSaveDatabase(dir / "date/Sk.dat", data::StorePassword());
   platform::SetAppDir(dir);
-  shell::ItemRecord clothes;
+  state::ItemRecord clothes;
   clothes.Name = "布衣";
   for (int i = 0; i < 50; ++i) {
     std::string name = std::string("侠").append(std::to_string(i));
     if (platform::GbkLength(name) % 2 != 0) name += "a";  // hero names have an even GBK length
     data::CreateSave(dir / "date/Sk.dat", dir / "Save" / (name + ".qxs"),
-                     shell::NewHeroRecord(name, "战士", false), clothes);
+                     menu::NewHeroRecord(name, "战士", false), clothes);
   }
-  for (auto _ : state) shell::ScanRoster();
-  state.counters["heroes"] = static_cast<double>(shell::Roster.size());
+  for (auto _ : state) menu::ScanRoster();
+  state.counters["heroes"] = static_cast<double>(menu::Roster.size());
   fs::remove_all(dir);
 }
 BENCHMARK(BM_ScanRoster50)->Unit(benchmark::kMillisecond);

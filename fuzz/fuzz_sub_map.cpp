@@ -4,33 +4,33 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "world/sub_map_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool kinds = [] {
-    shell::MonsterKind chicken;
+    state::MonsterKind chicken;
     chicken.MonName = "鸡";
     chicken.Hp = 5;
-    shell::MonsterKinds.Add(chicken);
-    shell::MonsterKindCount = 1;
+    state::MonsterKinds.Add(chicken);
+    state::MonsterKindCount = 1;
     return true;
   }();
   (void)kinds;
   // Emptying all 30 sub-maps is slow; the interned texts only need room for the next input.
-  if (shell::MapCells.texts.size() > 30000) shell::ClearMapCells();
+  if (state::MapCells.texts.size() > 30000) state::ClearMapCells();
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   world::SubMapReadResult r = world::ReadSubMapText(text, 1);
-  const int width = shell::SubMapWidth[1], height = shell::SubMapHeight[1];
-  if (width < 0 || width > shell::kMaxMapSide || height < 0 || height > shell::kMaxMapSide)
+  const int width = state::SubMapWidth[1], height = state::SubMapHeight[1];
+  if (width < 0 || width > state::kMaxMapSide || height < 0 || height > state::kMaxMapSide)
     std::abort();
   if (r.ok) {
-    const int monsters = shell::MonsterTemplateCount[1];
-    if (monsters < 0 || monsters > shell::kMaxMonsters) std::abort();
+    const int monsters = state::MonsterTemplateCount[1];
+    if (monsters < 0 || monsters > state::kMaxMonsters) std::abort();
     for (int m = 1; m <= monsters; ++m) {
-      const shell::MonsterInstance& t = shell::MonsterTemplates[1][m];
+      const state::MonsterInstance& t = state::MonsterTemplates[1][m];
       if (t.X < 1 || t.X > width || t.Y < 1 || t.Y > height) std::abort();
-      if (shell::OccupancyTemplates[1].Get(t.X, t.Y) != m) std::abort();
+      if (state::OccupancyTemplates[1].Get(t.X, t.Y) != m) std::abort();
     }
   }
   world::ItemCursor cursor{text};

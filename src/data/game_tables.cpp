@@ -32,7 +32,7 @@ std::string UpperAscii(std::string text) {
   return text;
 }
 
-void ReadKind(shell::MonsterKind& k) {
+void ReadKind(state::MonsterKind& k) {
   k.MonName = Get("MonName").AsText();
   k.Pic = Get("Pic").AsInt();
   k.Wav = Get("Wav").AsText();
@@ -64,7 +64,7 @@ void ReadKind(shell::MonsterKind& k) {
 
 }  // namespace
 
-void ParseDrops(std::string_view items, shell::MonsterKind& kind) {
+void ParseDrops(std::string_view items, state::MonsterKind& kind) {
   kind.DropCount = 0;
   size_t blank;
   while ((blank = items.find(' ')) != std::string_view::npos) {
@@ -72,10 +72,10 @@ void ParseDrops(std::string_view items, shell::MonsterKind& kind) {
     items.remove_prefix(blank + 1);
     size_t slash = entry.find('/');
     if (slash == std::string_view::npos) continue;  // not an entry: nothing to drop
-    if (kind.DropCount == shell::kMaxDrops) break;
+    if (kind.DropCount == state::kMaxDrops) break;
     ++kind.DropCount;
     kind.Drops[kind.DropCount] =
-        shell::DropEntry{std::string(entry.substr(slash + 1)), std::string(entry.substr(0, slash))};
+        state::DropEntry{std::string(entry.substr(slash + 1)), std::string(entry.substr(0, slash))};
   }
 }
 
@@ -86,18 +86,18 @@ void LoadMonsterKinds(int level) {
   try {
     std::string table = "Mon" + std::to_string(level);
     Query(StoreQuery{table, {}});
-    shell::MonsterKinds.Clear();
-    shell::MonsterKindCount = 0;
+    state::MonsterKinds.Clear();
+    state::MonsterKindCount = 0;
     for (int row = 1; !AtEnd(); ++row, Next()) {
-      shell::MonsterKind kind;
+      state::MonsterKind kind;
       ReadKind(kind);
       // A speed below 1 would divide by zero or never move; refuse the table instead.
       if (kind.StepSpeed < 1 || kind.DcSpeed < 1)
         throw StoreError(table + " row " + std::to_string(row) + " (" + kind.MonName +
                          "): StepSpeed and DcSpeed must be at least 1");
-      shell::MonsterKinds.Add(std::move(kind));
+      state::MonsterKinds.Add(std::move(kind));
     }
-    shell::MonsterKindCount = shell::MonsterKinds.Count();
+    state::MonsterKindCount = state::MonsterKinds.Count();
     CloseQuery();
   } catch (...) {
     CloseStore();
@@ -106,10 +106,10 @@ void LoadMonsterKinds(int level) {
   CloseStore();
 }
 
-void ReadItemColumns(shell::ItemRecord& it) {
+void ReadItemColumns(state::ItemRecord& it) {
   it.Name = Get("Name").AsText();
   it.Type = Get("Type").AsInt();
-  it.Type2 = shell::FixedText<1>(Get("Type2").AsText());
+  it.Type2 = state::FixedText<1>(Get("Type2").AsText());
   it.Pic1 = Get("Pic1").AsInt();
   it.Pic2 = Get("Pic2").AsInt();
   it.Hp = Get("Hp").AsInt();
@@ -136,10 +136,10 @@ void ReadItemColumns(shell::ItemRecord& it) {
   it.NdMc = Get("NdMc").AsInt();
 }
 
-std::optional<shell::ItemRecord> LookUpItem(std::string_view name) {
-  return WithStore(kItemTableFile, [&]() -> std::optional<shell::ItemRecord> {
+std::optional<state::ItemRecord> LookUpItem(std::string_view name) {
+  return WithStore(kItemTableFile, [&]() -> std::optional<state::ItemRecord> {
     Query(StoreQuery{"Item", {{"Name", std::string(name)}}});
-    std::optional<shell::ItemRecord> item;
+    std::optional<state::ItemRecord> item;
     if (!AtEnd()) {
       item.emplace();
       ReadItemColumns(*item);

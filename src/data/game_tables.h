@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 namespace data {
 
@@ -14,7 +14,7 @@ inline constexpr const char* kNpcTableFile = "\\Date\\Mon\\75.dat";
 
 // Reads a kind's drop list: entries "chance/name", each followed by one blank. An entry without
 // its blank is not read; at most 30 are kept; an entry without "/" is skipped.
-void ParseDrops(std::string_view items, shell::MonsterKind& kind);
+void ParseDrops(std::string_view items, state::MonsterKind& kind);
 
 // Reads the monster table of difficulty `level` (1..3) into MonsterKinds, in table order.
 // Throws StoreError (a missing file, table or column; a row whose StepSpeed or DcSpeed is below
@@ -23,13 +23,13 @@ void LoadMonsterKinds(int level);
 
 // The item of the item table with this name (trailing blanks ignored), or nothing.
 // Throws StoreError when the table cannot be read.
-std::optional<shell::ItemRecord> LookUpItem(std::string_view name);
+std::optional<state::ItemRecord> LookUpItem(std::string_view name);
 
 // The script of the NPC with this code on the sub-map of this name, upper-cased; "" when the
 // table has none. Throws StoreError when the table cannot be read.
 std::string LookUpNpcScript(std::string_view code, std::string_view subMapName);
 
 // The item fields of the current store row (item table or a save's item rows).
-void ReadItemColumns(shell::ItemRecord& item);
+void ReadItemColumns(state::ItemRecord& item);
 
 }  // namespace data

@@ -7,8 +7,8 @@ namespace data {
 
 namespace {
 
-using P = shell::PlayerRecord;
-using I = shell::ItemRecord;
+using P = state::PlayerRecord;
+using I = state::ItemRecord;
 
 constexpr std::array kHero = {
     HeroIntColumn{"MainMap", &P::MainMap},

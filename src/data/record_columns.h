@@ -3,18 +3,18 @@
 #pragma once
 #include <span>
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 namespace data {
 
 struct HeroIntColumn {
   const char* name;
-  int shell::PlayerRecord::*field;
+  int state::PlayerRecord::*field;
 };
 
 struct ItemIntColumn {
   const char* name;
-  int shell::ItemRecord::*field;
+  int state::ItemRecord::*field;
 };
 
 // Every whole-number column of Save1 held in a PlayerRecord int (not MapS, Et, M, ID, ZhiYe).

@@ -15,7 +15,7 @@
 #include "data/table_store.h"
 #include "platform/clock.h"
 #include "platform/table_db.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 namespace data {
 
@@ -45,7 +45,7 @@ std::string WithoutSeal(std::string bytes) {
 
 // A skill slot reads as "??" + its level digit when it is shorter than its three characters.
 std::string SkillSlot(const std::string& text) {
-  if (shell::CharCount(text) >= 3) return text;
+  if (state::CharCount(text) >= 3) return text;
   char digit = !text.empty() && text.back() >= '0' && text.back() <= '9' ? text.back() : '0';
   return std::string("??") + digit;
 }
@@ -54,35 +54,35 @@ std::string Column(const char* prefix, int i) {
   return std::string(prefix).append(std::to_string(i));
 }
 
-void ReadHeroRow(shell::PlayerRecord& h) {
+void ReadHeroRow(state::PlayerRecord& h) {
   h.ID = Get("ID").AsText();
   h.ZhiYe = Get("ZhiYe").AsText();
   for (const HeroIntColumn& c : HeroIntColumns()) h.*c.field = Get(c.name).AsInt();
   h.MapS = static_cast<uint8_t>(std::clamp(Get("MapS").AsInt(), 0, 255));
-  for (int i = 1; i <= shell::kEventFlags; ++i) h.Et[i] = Get(Column("Et", i)).AsInt();
-  for (int i = 1; i <= shell::kModeTexts; ++i) h.M[i] = Get(Column("M", i)).AsText();
+  for (int i = 1; i <= state::kEventFlags; ++i) h.Et[i] = Get(Column("Et", i)).AsInt();
+  for (int i = 1; i <= state::kModeTexts; ++i) h.M[i] = Get(Column("M", i)).AsText();
   for (int i = 1; i <= 15; ++i) h.M[i] = SkillSlot(h.M[i]);
 }
 
-void WriteHeroRow(const shell::PlayerRecord& h) {
+void WriteHeroRow(const state::PlayerRecord& h) {
   Set("ID", StoreValue::Text(h.ID));
   Set("ZhiYe", StoreValue::Text(h.ZhiYe));
   for (const HeroIntColumn& c : HeroIntColumns()) Set(c.name, StoreValue::Number(h.*c.field));
-  Set("X", StoreValue::Number(shell::CamX + 7));
-  Set("Y", StoreValue::Number(shell::CamY + 7));
+  Set("X", StoreValue::Number(state::CamX + 7));
+  Set("Y", StoreValue::Number(state::CamY + 7));
   Set("Date", StoreValue::Text(SaveDateText()));
   Set("MapS", StoreValue::Number(h.MapS));
-  for (int i = 1; i <= shell::kEventFlags; ++i) Set(Column("Et", i), StoreValue::Number(h.Et[i]));
-  for (int i = 1; i <= shell::kModeTexts; ++i) Set(Column("M", i), StoreValue::Text(h.M[i]));
+  for (int i = 1; i <= state::kEventFlags; ++i) Set(Column("Et", i), StoreValue::Number(h.Et[i]));
+  for (int i = 1; i <= state::kModeTexts; ++i) Set(Column("M", i), StoreValue::Text(h.M[i]));
 }
 
-void ReadItemRow(shell::ItemRecord& it) {
+void ReadItemRow(state::ItemRecord& it) {
   it.Name = TrimBlanks(Get("Name").AsText());
-  it.Type2 = shell::FixedText<1>(Get("Type2").AsText());
+  it.Type2 = state::FixedText<1>(Get("Type2").AsText());
   for (const ItemIntColumn& c : ItemIntColumns()) it.*c.field = Get(c.name).AsInt();
 }
 
-void WriteItemRow(int slot, const shell::ItemRecord& it) {
+void WriteItemRow(int slot, const state::ItemRecord& it) {
   Set("No", StoreValue::Number(slot));
   // An empty slot is written as one blank, which loads back as empty.
   Set("Name", StoreValue::Text(it.IsEmpty() ? " " : it.Name));
@@ -106,8 +106,8 @@ std::string SaveDateText() {
 
 void ReadSaveDatabase(const fs::path& plainFile, std::string_view heroId,
                       const std::string& password) {
-  shell::PlayerRecord hero;
-  shell::List<shell::ItemRecord, shell::kHeroItemSlots> items;
+  state::PlayerRecord hero;
+  state::List<state::ItemRecord, state::kHeroItemSlots> items;
   try {
     OpenStore("Data Source=" + plainFile.string() + ";Jet OLEDB:Database Password=" + password +
               ";");
@@ -118,7 +118,7 @@ void ReadSaveDatabase(const fs::path& plainFile, std::string_view heroId,
     Query(StoreQuery{"Save2", {{"id", std::string(heroId)}}});
     for (; !AtEnd(); Next()) {
       int slot = Get("No").AsInt();
-      if (slot < 1 || slot > shell::kHeroItemSlots)
+      if (slot < 1 || slot > state::kHeroItemSlots)
         throw StoreError("an item row for slot " + std::to_string(slot));
       ReadItemRow(items[slot]);
     }
@@ -127,10 +127,10 @@ void ReadSaveDatabase(const fs::path& plainFile, std::string_view heroId,
     CloseStore();
     throw SaveError(e.what());
   }
-  shell::Hero = std::move(hero);
-  shell::HeroItems = std::move(items);
-  shell::CamX = shell::Hero.X - 7;
-  shell::CamY = shell::Hero.Y - 7;
+  state::Hero = std::move(hero);
+  state::HeroItems = std::move(items);
+  state::CamX = state::Hero.X - 7;
+  state::CamY = state::Hero.Y - 7;
 }
 
 void ReadSave(const fs::path& file, std::string_view heroId) {
@@ -164,8 +164,8 @@ SaveSummary ReadSaveSummary(const fs::path& file) {
   return summary;
 }
 
-void CreateSave(const fs::path& templateFile, const fs::path& file, const shell::PlayerRecord& hero,
-                const shell::ItemRecord& clothes) {
+void CreateSave(const fs::path& templateFile, const fs::path& file, const state::PlayerRecord& hero,
+                const state::ItemRecord& clothes) {
   std::error_code ec;
   if (fs::exists(file, ec)) throw SaveError(file.string() + ": a save of that name exists");
   fs::path work = file;
@@ -182,10 +182,10 @@ void CreateSave(const fs::path& templateFile, const fs::path& file, const shell:
     CommitRow();
     CloseQuery();
     Query(StoreQuery{"Save2", {}});
-    for (int slot = 1; slot <= shell::kHeroItemSlots; ++slot) {
+    for (int slot = 1; slot <= state::kHeroItemSlots; ++slot) {
       AddRow();
       Set("ID", StoreValue::Text(hero.ID));
-      WriteItemRow(slot, slot == 5 ? clothes : shell::ItemRecord{});
+      WriteItemRow(slot, slot == 5 ? clothes : state::ItemRecord{});
       CommitRow();
     }
     CloseStore();
@@ -209,8 +209,8 @@ void CreateSaveDatabase(const fs::path& file, const std::string& password) {
   for (const HeroIntColumn& c : HeroIntColumns())
     if (std::string_view(c.name) != "SP") save1 += std::string(", ") + c.name + " INTEGER";
   save1 += ", Date TEXT, MapS INTEGER, SP INTEGER";
-  for (int i = 1; i <= shell::kEventFlags; ++i) save1 += ", " + Column("Et", i) + " INTEGER";
-  for (int i = 1; i <= shell::kModeTexts; ++i) save1 += ", " + Column("M", i) + " TEXT";
+  for (int i = 1; i <= state::kEventFlags; ++i) save1 += ", " + Column("Et", i) + " INTEGER";
+  for (int i = 1; i <= state::kModeTexts; ++i) save1 += ", " + Column("M", i) + " TEXT";
   save1 += ")";
   std::string save2 = "CREATE TABLE Save2 (ID TEXT, No INTEGER, Name TEXT, Type2 TEXT";
   for (const ItemIntColumn& c : ItemIntColumns()) save2 += std::string(", ") + c.name + " INTEGER";
@@ -237,19 +237,19 @@ void WriteSave(const fs::path& file) {
     std::string bytes = WithoutSeal(ReadBytes(file));
     ReplaceFile(work, bytes);
     OpenStore(ConnectionText(work.string()));
-    Query(StoreQuery{"Save1", {{"id", shell::Hero.ID}}});
-    if (AtEnd()) throw StoreError("no hero " + shell::Hero.ID + " in Save1");
-    WriteHeroRow(shell::Hero);
+    Query(StoreQuery{"Save1", {{"id", state::Hero.ID}}});
+    if (AtEnd()) throw StoreError("no hero " + state::Hero.ID + " in Save1");
+    WriteHeroRow(state::Hero);
     CommitRow();
     CloseQuery();
     // Slot k goes into the k-th row added; `No` is renumbered to match.
     Query(StoreQuery{"Save2", {}});
-    for (int slot = 1; slot <= shell::kHeroItemSlots; ++slot) {
+    for (int slot = 1; slot <= state::kHeroItemSlots; ++slot) {
       if (AtEnd()) {
         AddRow();
-        Set("ID", StoreValue::Text(shell::Hero.ID));
+        Set("ID", StoreValue::Text(state::Hero.ID));
       }
-      WriteItemRow(slot, shell::HeroItems[slot]);
+      WriteItemRow(slot, state::HeroItems[slot]);
       CommitRow();
       Next();
     }

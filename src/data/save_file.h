@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 namespace data {
 
@@ -55,7 +55,7 @@ SaveSummary ReadSaveSummary(const std::filesystem::path& file);
 // and 120 Save2 rows, slot 5 holding `clothes`. Built beside the file and renamed onto it only
 // when complete and sealed; an existing file is never replaced. Throws SaveError.
 void CreateSave(const std::filesystem::path& templateFile, const std::filesystem::path& file,
-                const shell::PlayerRecord& hero, const shell::ItemRecord& clothes);
+                const state::PlayerRecord& hero, const state::ItemRecord& clothes);
 
 // Creates an empty save database (the tables Save1 and Save2, no rows), encrypted with
 // `password` ("" for none): the save template of the data folder. Throws SaveError.

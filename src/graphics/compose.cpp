@@ -12,7 +12,7 @@
 #include "graphics/screen_effects.h"
 #include "graphics/texture_store.h"
 #include "platform/input.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "world/map_load.h"
 
 namespace graphics {
@@ -24,8 +24,8 @@ int NpcFrame = 0;
 TargetBarRecord TargetBar;
 int SetAura = 0, AuraAlpha = 255, AuraR = 255, AuraG = 255, AuraB = 255;
 
-int MapCol(int j) { return j + shell::CamX + 1; }
-int MapRow(int i) { return i + shell::CamY + 1; }
+int MapCol(int j) { return j + state::CamX + 1; }
+int MapRow(int i) { return i + state::CamY + 1; }
 
 namespace {
 
@@ -44,11 +44,11 @@ int ParseInt(std::string_view text, int fallback = 0) {
 
 // Only cells inside the current sub-map are drawn; everything around it stays black.
 bool InsideSubMap(int col, int row) {
-  return world::CellInsideSubMap(shell::Hero.SubMap, col, row);
+  return world::CellInsideSubMap(state::Hero.SubMap, col, row);
 }
 
 std::string_view Layer(int col, int row, int layer) {
-  return shell::CellText(shell::Hero.SubMap, col, row, layer);
+  return state::CellText(state::Hero.SubMap, col, row, layer);
 }
 
 // A map object of layer 2: its sheet 1..4 (first character) and frame (last four characters).
@@ -68,12 +68,12 @@ void DrawObjectAt(std::string_view layer2, int x, int y) {
 int CellX(int j) { return j * kCellW + ScrollX; }
 int CellY(int i) { return i * kCellH + ScrollY; }
 
-Colour KindColour(const shell::MonsterKind& k) {
+Colour KindColour(const state::MonsterKind& k) {
   auto c = [](int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); };
   return {c(k.R), c(k.G), c(k.B), c(k.A)};
 }
 
-Colour MonsterColour(const shell::MonsterInstance& m) {
+Colour MonsterColour(const state::MonsterInstance& m) {
   auto c = [](int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); };
   return {c(m.R), c(m.G), c(m.B), c(m.A)};
 }
@@ -120,27 +120,27 @@ void DrawGroundLayer() {
       if (!InsideSubMap(col, row)) continue;
       std::string_view depth = Layer(col, row, 3);
       if (depth == "0-" || depth == "1") DrawObjectAt(Layer(col, row, 2), CellX(j), CellY(i));
-      if (int m = shell::CorpseGrid.Get(col, row); m > 0 && m <= shell::MonsterCount) {
-        const shell::MonsterInstance& dead = shell::Monsters[m];
-        const shell::MonsterKind& kind = shell::MonsterKinds[dead.Kind];
+      if (int m = state::CorpseGrid.Get(col, row); m > 0 && m <= state::MonsterCount) {
+        const state::MonsterInstance& dead = state::Monsters[m];
+        const state::MonsterKind& kind = state::MonsterKinds[dead.Kind];
         const Offset& o = MonsterOffset(kind.Pic, dead.Frame);
         platform::DrawSprite(MonsterFrame(kind.Pic, dead.Frame), nullptr, CellX(j) + o.x,
                              CellY(i) + o.y, KindColour(kind));
       }
-      if (int g = shell::ItemGrid.Get(col, row); g > 0) {
-        const shell::ItemRecord& item = shell::GroundItems[g];
+      if (int g = state::ItemGrid.Get(col, row); g > 0) {
+        const state::ItemRecord& item = state::GroundItems[g];
         if (item.Pic1 != 0) {
           platform::DrawSprite(ItemTexture(item.Pic1), nullptr, CellX(j) + 10, CellY(i) + 10,
                                kWhite);
         } else {
-          shell::ItemGrid.Set(col, row, 0);  // a ground item without a picture is forgotten
+          state::ItemGrid.Set(col, row, 0);  // a ground item without a picture is forgotten
         }
       }
     }
 }
 
 void DrawSetAura() {
-  if (SetAura <= 1 || shell::CheatMode) return;
+  if (SetAura <= 1 || state::CheatMode) return;
   AuraAlpha = AuraAlpha < 11 ? 255 : AuraAlpha - 10;
   auto c = [](int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); };
   platform::DrawSprite(TzTexture(), nullptr, 308, 206, {c(AuraR), c(AuraG), c(AuraB), c(AuraAlpha)},
@@ -149,9 +149,9 @@ void DrawSetAura() {
 
 void DrawActorLayer() {
   for (int i = ViewRow0 - 2; i <= ViewRow1 + 2; ++i) {
-    if (i + shell::CamY < 0) continue;
+    if (i + state::CamY < 0) continue;
     for (int j = ViewCol0 - 2; j <= ViewCol1 + 2; ++j) {
-      if (j + shell::CamX < 0) continue;
+      if (j + state::CamX < 0) continue;
       int col = MapCol(j), row = MapRow(i);
       bool inside = InsideSubMap(col, row);
       std::string_view code = inside ? Layer(col, row, 3) : std::string_view();
@@ -166,18 +166,18 @@ void DrawActorLayer() {
         DrawText(npc.name, kWhite, {x, y, x + kNameExtent.right, y + kNameExtent.bottom});
         if (j == 8 && i == 7) DrawHero();
       }
-      if (inside && shell::Occupancy.Get(col, row) > 0) {
+      if (inside && state::Occupancy.Get(col, row) > 0) {
         DrawMonster(j, i);
-        if (j == 8 && i == 7 && shell::Hero.HP > 0) DrawHero();
+        if (j == 8 && i == 7 && state::Hero.HP > 0) DrawHero();
       }
-      if (j == 7 && i == 7 && shell::Hero.HP > 0) DrawHero();
+      if (j == 7 && i == 7 && state::Hero.HP > 0) DrawHero();
       if (inside && code == "2") DrawObjectAt(Layer(col, row, 2), CellX(j), CellY(i));
     }
   }
 }
 
 void DrawOverlayLayer() {
-  bool names = shell::Options.ShowItemNames || platform::IsKeyDown(platform::KeyTab);
+  bool names = state::Options.ShowItemNames || platform::IsKeyDown(platform::KeyTab);
   for (int i = ViewRow0; i <= ViewRow1; ++i)
     for (int j = ViewCol0; j <= ViewCol1; ++j) {
       int col = MapCol(j), row = MapRow(i);
@@ -185,9 +185,9 @@ void DrawOverlayLayer() {
       std::string_view object = Layer(col, row, 2), depth = Layer(col, row, 3);
       if (!object.empty() && (depth.empty() || depth == "0" || depth.starts_with("-")))
         DrawObjectAt(object, CellX(j), CellY(i));
-      int g = shell::ItemGrid.Get(col, row);
+      int g = state::ItemGrid.Get(col, row);
       if (g > 0 && names) {
-        const shell::ItemRecord& item = shell::GroundItems[g];
+        const state::ItemRecord& item = state::GroundItems[g];
         Colour colour = item.JP >= 1 ? Colour{255, 0, 0, 255} : Colour{255, 255, 0, 255};
         int x = CellX(j) + 10, y = CellY(i);
         DrawText(item.Name, colour, {x, y, x + kNameExtent.right, y + kNameExtent.bottom});
@@ -196,11 +196,11 @@ void DrawOverlayLayer() {
 }
 
 void DrawLevelOrb() {
-  if (shell::CheatMode) return;
+  if (state::CheatMode) return;
   platform::DrawSprite(GameTexture(9), nullptr, 20, 20, kWhite);
-  double needed = static_cast<double>(shell::Hero.Level) * shell::Hero.Level * 10;
+  double needed = static_cast<double>(state::Hero.Level) * state::Hero.Level * 10;
   if (needed <= 0) return;
-  double y = 59 - shell::Hero.Ex / needed * 39;
+  double y = 59 - state::Hero.Ex / needed * 39;
   // Experience past the next level fills the orb to the brim and no further.
   int top = std::clamp(Nearest(y - 20), 0, 39);
   Rect source{0, top, 39, 39};
@@ -216,10 +216,10 @@ void DrawBar(int frame, int x, int y, int part, int whole, int width, int height
 }
 
 void DrawTargetBar() {
-  if (shell::Options.ShowMonsterHp || TargetBar.Frames <= 0) return;
+  if (state::Options.ShowMonsterHp || TargetBar.Frames <= 0) return;
   TargetBar.Frames -= 1;
-  const shell::MonsterInstance& m = shell::Monsters[TargetBar.Monster];
-  const shell::MonsterKind& kind = shell::MonsterKinds[m.Kind];
+  const state::MonsterInstance& m = state::Monsters[TargetBar.Monster];
+  const state::MonsterKind& kind = state::MonsterKinds[m.Kind];
   platform::DrawSprite(GameTexture(15), nullptr, 240, 15, {0, 0, 255, 255});
   DrawBar(15, 240, 15, m.Hp, kind.Hp, 230, 22);
   DrawTargetName(TargetBar.Monster);
@@ -253,7 +253,7 @@ void SetViewForStep(int direction) {
 
 void ComposeFrame() {
   Clear({0, 0, 0, 255});
-  if (shell::SubMapCount == 0) {  // no map loaded yet: nothing of the world to show
+  if (state::SubMapCount == 0) {  // no map loaded yet: nothing of the world to show
     DrawMessages();
     Present();
     return;
@@ -263,16 +263,16 @@ void ComposeFrame() {
   DrawSetAura();
   RunBuffEndEffects();
   DrawHeroCentredMagic();
-  if (shell::Hero.HP == 0) DrawDeadHero();
+  if (state::Hero.HP == 0) DrawDeadHero();
   DrawActorLayer();
-  if (shell::Hero.Mp > 0 && shell::Spirit.Level > 0) DrawSpirit();
+  if (state::Hero.Mp > 0 && state::Spirit.Level > 0) DrawSpirit();
   RunScreenEffects();
   DrawOtherMagic();
   DrawOverlayLayer();
   DrawLevelOrb();
-  DrawBar(11, 75, 27, shell::Hero.HP, shell::Hero.HpMax, 100, 10);
+  DrawBar(11, 75, 27, state::Hero.HP, state::Hero.HpMax, 100, 10);
   DrawHpText();
-  DrawBar(12, 75, 43, shell::Hero.Mp, shell::Hero.MpMax, 100, 10);
+  DrawBar(12, 75, 43, state::Hero.Mp, state::Hero.MpMax, 100, 10);
   DrawMpText();
   DrawFpsText();
   DrawFloatingNumbers();
@@ -283,9 +283,9 @@ void ComposeFrame() {
 }
 
 void DrawHero() {
-  int frame = shell::HeroFrame;
+  int frame = state::HeroFrame;
   if (frame < 1 || frame > kHeroFrames) return;
-  int d = shell::Hero.Direction;
+  int d = state::Hero.Direction;
   bool human = BodyPic < 100;
   auto layer = [&](Texture* texture, const Offset& o) {
     platform::DrawSprite(texture, nullptr, kHeroX + o.x, kHeroY + o.y, HeroTint);
@@ -294,20 +294,20 @@ void DrawHero() {
   if (human && WeaponPic > 0 && weaponBehind) layer(WeaponFrame(frame), WeaponOffsets[frame]);
   layer(BodyFrame(frame), BodyOffsets[frame]);
   if (human) {
-    if (shell::Hero.McMax > 0) layer(HeadFrame(frame), HeadOffsets[frame]);
+    if (state::Hero.McMax > 0) layer(HeadFrame(frame), HeadOffsets[frame]);
     if (d >= 1 && d <= 4 && WeaponPic > 0) layer(WeaponFrame(frame), WeaponOffsets[frame]);
-    if (shell::Options.ShowHeroId)
-      DrawText(shell::Hero.ID, HeroTint, {kHeroX, 207, kHeroX + 800, 207 + 20});
+    if (state::Options.ShowHeroId)
+      DrawText(state::Hero.ID, HeroTint, {kHeroX, 207, kHeroX + 800, 207 + 20});
   }
   // Walking diagonally down, the monsters beside the hero stand in front of him.
-  if ((shell::HeroState == "走" || shell::HeroState == "跑") && (d == 3 || d == 5)) {
+  if ((state::HeroState == "走" || state::HeroState == "跑") && (d == 3 || d == 5)) {
     for (int j : {8, 6})
-      if (shell::Occupancy.Get(MapCol(j), MapRow(7)) > 0) DrawMonster(j, 7);
+      if (state::Occupancy.Get(MapCol(j), MapRow(7)) > 0) DrawMonster(j, 7);
   }
 }
 
 void DrawDeadHero() {
-  int frame = shell::HeroFrame;
+  int frame = state::HeroFrame;
   if (frame < 1 || frame > kHeroFrames) return;
   auto layer = [&](Texture* texture, const Offset& o) {
     platform::DrawSprite(texture, nullptr, kHeroX + o.x, kHeroY + o.y, kWhite);
@@ -320,10 +320,10 @@ void DrawDeadHero() {
 }
 
 void DrawMonster(int col, int row) {
-  int index = shell::Occupancy.Get(MapCol(col), MapRow(row));
-  if (index <= 0 || index > shell::MonsterCount) return;  // a code naming no monster is ignored
-  const shell::MonsterInstance& m = shell::Monsters[index];
-  const shell::MonsterKind& kind = shell::MonsterKinds[m.Kind];
+  int index = state::Occupancy.Get(MapCol(col), MapRow(row));
+  if (index <= 0 || index > state::MonsterCount) return;  // a code naming no monster is ignored
+  const state::MonsterInstance& m = state::Monsters[index];
+  const state::MonsterKind& kind = state::MonsterKinds[m.Kind];
   const Offset& o = MonsterOffset(kind.Pic, m.Frame);
   int x = CellX(col), y = CellY(row);
   platform::DrawSprite(MonsterFrame(kind.Pic, m.Frame), nullptr, x + m.OffsetX + o.x,
@@ -331,10 +331,10 @@ void DrawMonster(int col, int row) {
   if (!(m.State == "移动")) {
     bool onIt = CursorCol == col && CursorRow == row;
     bool above = CursorCol == col && CursorRow == row - 1 &&
-                 shell::Occupancy.Get(MapCol(col), MapRow(row - 1)) <= 0;
+                 state::Occupancy.Get(MapCol(col), MapRow(row - 1)) <= 0;
     if (onIt || above) DrawText(kind.MonName, kWhite, {x, y, x + 800, y + 20});
   }
-  if (shell::Options.ShowMonsterHp) {
+  if (state::Options.ShowMonsterHp) {
     int bx = x + m.OffsetX + 5, by = y + m.OffsetY - 50;
     platform::DrawSprite(GameTexture(14), nullptr, bx, by, kWhite);
     DrawBar(13, bx, by, m.Hp, kind.Hp, 38, 3);
@@ -344,12 +344,12 @@ void DrawMonster(int col, int row) {
 }
 
 void DrawSpirit() {
-  const shell::SpiritRecord& s = shell::Spirit;
+  const state::SpiritRecord& s = state::Spirit;
   const Offset& o = MonsterOffset(83, s.Frame);
-  int x = (s.X - shell::CamX) * kCellW + ScrollX + s.OffsetX + o.x;
-  int y = (s.Y - shell::CamY) * kCellH + ScrollY + s.OffsetY + o.y;
+  int x = (s.X - state::CamX) * kCellW + ScrollX + s.OffsetX + o.x;
+  int y = (s.Y - state::CamY) * kCellH + ScrollY + s.OffsetY + o.y;
   platform::DrawSprite(MonsterFrame(83, s.Frame), nullptr, x, y, kWhite);
-  if (s.State == shell::SpiritStateText("魔法")) {
+  if (s.State == state::SpiritStateText("魔法")) {
     int alpha = s.Tick * 30 <= 254 ? std::clamp(s.Tick * 20, 0, 255) : 255;
     platform::DrawSprite(SpTexture(), nullptr, x + 15, y - 50,
                          {255, 255, 255, static_cast<uint8_t>(alpha)});
@@ -357,7 +357,7 @@ void DrawSpirit() {
 }
 
 void UpdateSetAura() {
-  auto prefix = [](int slot) { return shell::FirstChars(shell::HeroItems[slot].Name, 2); };
+  auto prefix = [](int slot) { return state::FirstChars(state::HeroItems[slot].Name, 2); };
   std::string p2 = prefix(2), p4 = prefix(4), p6 = prefix(6), p7 = prefix(7), p8 = prefix(8),
               p9 = prefix(9);
   bool on = !p2.empty() && p2 == p4 &&

@@ -6,11 +6,11 @@
 
 #include "graphics/compose.h"
 #include "graphics/texture_store.h"
-#include "shell/fixed_text.h"
+#include "state/fixed_text.h"
 
 namespace graphics {
 
-shell::List<FloatingNumber, kFloatingNumberCount> FloatingNumbers;
+state::List<FloatingNumber, kFloatingNumberCount> FloatingNumbers;
 
 namespace {
 
@@ -26,8 +26,8 @@ uint8_t Channel(int value) { return static_cast<uint8_t>(std::clamp(value, 0, 25
 int DigitPictureOf(char32_t c) { return (c >= U'0' && c <= U'9') ? static_cast<int>(c - U'0') : 0; }
 
 void DrawNumber(const FloatingNumber& n, uint8_t alpha) {
-  const int left = (n.X - shell::CamX) * 48 + ScrollX;
-  const int top = (n.Y - shell::CamY) * 32 + ScrollY - n.Rise;
+  const int left = (n.X - state::CamX) * 48 + ScrollX;
+  const int top = (n.Y - state::CamY) * 32 + ScrollY - n.Rise;
   if (n.Text == "MISS") {
     if (Texture* miss = DigitTexture(kMissPicture))
       platform::DrawSprite(miss, nullptr, left, top, {255, 255, 255, alpha});
@@ -36,7 +36,7 @@ void DrawNumber(const FloatingNumber& n, uint8_t alpha) {
   const platform::Colour colour{Channel(n.R), Channel(n.G), Channel(n.B), alpha};
   size_t i = 0;
   for (int p = 1; i < n.Text.size(); ++p) {
-    Texture* digit = DigitTexture(DigitPictureOf(shell::NextCodePoint(n.Text, i)));
+    Texture* digit = DigitTexture(DigitPictureOf(state::NextCodePoint(n.Text, i)));
     if (digit) platform::DrawSprite(digit, nullptr, left + kDigitSpacing * p, top, colour);
   }
 }
@@ -52,7 +52,7 @@ void AddFloatingText(std::string_view text, int x, int y, int r, int g, int b) {
 }
 
 void DrawFloatingNumbers() {
-  if (!shell::Options.ShowDamage) return;
+  if (!state::Options.ShowDamage) return;
   for (int i = 1; i <= kFloatingNumberCount; ++i) {
     FloatingNumber& n = FloatingNumbers[i];
     if (n.Rise <= 0) continue;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 namespace graphics {
 
@@ -19,7 +19,7 @@ struct FloatingNumber {
   int Rise = 0;             // pixels risen so far; 0 = free entry
 };
 
-extern shell::List<FloatingNumber, kFloatingNumberCount> FloatingNumbers;  // entries 1..25
+extern state::List<FloatingNumber, kFloatingNumberCount> FloatingNumbers;  // entries 1..25
 
 // Puts a number into the first free entry with Rise 1; dropped when all 25 are in use.
 void AddFloatingText(std::string_view text, int x, int y, int r, int g, int b);

@@ -8,7 +8,7 @@
 
 namespace graphics {
 
-shell::List<MessageLine, kMessageLines> Messages;
+state::List<MessageLine, kMessageLines> Messages;
 
 namespace {
 

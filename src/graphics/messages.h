@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 namespace graphics {
 
@@ -20,7 +20,7 @@ struct MessageLine {
   int Life = 0;  // frames left; 0 = free line
 };
 
-extern shell::List<MessageLine, kMessageLines> Messages;  // lines 1..20 from the top
+extern state::List<MessageLine, kMessageLines> Messages;  // lines 1..20 from the top
 
 // Puts a message into the lowest free line with Life kMessageLife; dropped when all 20 are live.
 void AddMessage(std::string_view text, int r, int g, int b);

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <unordered_map>
 
+#include "platform/files.h"
+
 namespace graphics {
 
 namespace fs = std::filesystem;
@@ -53,7 +55,7 @@ bool SkipSeparator(std::string_view s, size_t& pos) {
 const std::string* IndexText(const fs::path& indexFile, std::string& error) {
   std::string key = indexFile.string();
   if (auto found = gIndexes.find(key); found != gIndexes.end()) return &found->second;
-  auto text = ReadWholeFile(indexFile);
+  auto text = platform::ReadWholeFile(indexFile);
   if (!text) {
     error = "cannot read " + indexFile.string();
     return nullptr;
@@ -129,14 +131,6 @@ std::optional<std::vector<Offset>> ParseOffsets(std::string_view text, int frame
     offsets.push_back(Offset{static_cast<int>(*x), static_cast<int>(*y)});
   }
   return offsets;
-}
-
-std::optional<std::string> ReadWholeFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return text;
 }
 
 }  // namespace graphics

@@ -43,7 +43,4 @@ struct Offset {
 // malformed; pairs beyond `frames` are ignored.
 std::optional<std::vector<Offset>> ParseOffsets(std::string_view text, int frames);
 
-// Reads a whole file; nothing when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
-
 }  // namespace graphics

@@ -5,7 +5,7 @@
 #include "graphics/compose.h"
 #include "graphics/texture_store.h"
 #include "magic/transformation.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 namespace graphics {
 
@@ -19,7 +19,7 @@ constexpr int kTransformAnimationEnd = 24;  // the animation's pictures show bel
 constexpr int kTransformWrapTick = 900;     // a transformation's length, counted in frames
 
 void PlaySound(const char* file) {
-  if (shell::Options.SoundOn) audio::PlayEffect(file);
+  if (state::Options.SoundOn) audio::PlayEffect(file);
 }
 
 // Picture `picture` of kind `kind` at (x, y), white. A picture past the kind's last (a slot
@@ -30,17 +30,17 @@ void DrawPicture(int kind, int picture, int x, int y) {
 
 // The cell point: X and Y are cell numbers, so this is the bottom-right corner of the effect's
 // cell on screen; each kind places its picture at a fixed distance up and left of it.
-int CellPointX(const shell::ScreenEffect& e) { return (e.X - shell::CamX) * 48 + ScrollX; }
-int CellPointY(const shell::ScreenEffect& e) { return (e.Y - shell::CamY) * 32 + ScrollY; }
+int CellPointX(const state::ScreenEffect& e) { return (e.X - state::CamX) * 48 + ScrollX; }
+int CellPointY(const state::ScreenEffect& e) { return (e.Y - state::CamY) * 32 + ScrollY; }
 
 // Draws `picture` at the effect's cell point less (dx, dy); frees the slot once Tick passes
 // `lastTick`.
-void StepCellEffect(shell::ScreenEffect& e, int picture, int dx, int dy, int lastTick) {
+void StepCellEffect(state::ScreenEffect& e, int picture, int dx, int dy, int lastTick) {
   DrawPicture(e.EffectKind, picture, CellPointX(e) - dx, CellPointY(e) - dy);
-  if (e.Tick > lastTick) e = shell::ScreenEffect{};
+  if (e.Tick > lastTick) e = state::ScreenEffect{};
 }
 
-void StepParalysisSparks(shell::ScreenEffect& e) {
+void StepParalysisSparks(state::ScreenEffect& e) {
   if (e.Tick % 5 == 0) e.Param = (e.Param + 1) % 4;
   StepCellEffect(e, e.Param + 1, 60, 80, 100);
 }
@@ -48,27 +48,27 @@ void StepParalysisSparks(shell::ScreenEffect& e) {
 // The transformation: its sound, the hero's change at the twelfth frame, one run of the
 // animation, and the wrap that brings the change back after 900 frames. The slot stays while a
 // form is set and is freed after its animation once Param is 0.
-void StepTransformationEffect(shell::ScreenEffect& e, int slot) {
+void StepTransformationEffect(state::ScreenEffect& e, int slot) {
   if (e.Tick == kTransformSoundTick) PlaySound("Sound\\变身.wav");
   if (e.Tick == kTransformTurnTick) magic::StepTransformation(slot);
   if (e.Tick < kTransformAnimationEnd)
     DrawPicture(e.EffectKind, e.Tick / 3 + 1, ScrollX + 296, ScrollY + 154);
   if (e.Tick > 22 && e.Param == 0) {
-    e = shell::ScreenEffect{};
+    e = state::ScreenEffect{};
     return;
   }
   if (e.Tick > kTransformWrapTick) e.Tick = 0;
 }
 
 void StepScreenEffect(int slot) {
-  shell::ScreenEffect& e = shell::ScreenEffects[slot];
+  state::ScreenEffect& e = state::ScreenEffects[slot];
   e.Tick += 1;
   const int t = e.Tick;
   switch (e.EffectKind) {
     case kLevelUpGlow:
       if (t == 1) PlaySound("Sound\\升级.wav");
       DrawPicture(e.EffectKind, t / 6 + 1, 320, 120);
-      if (t > 46) e = shell::ScreenEffect{};
+      if (t > 46) e = state::ScreenEffect{};
       break;
     case kParalysisSparks:
       StepParalysisSparks(e);
@@ -94,10 +94,10 @@ void StepScreenEffect(int slot) {
     case kArrivalFlash:
       // Placed on the view, not the map: the camera's slide does not move it.
       DrawPicture(e.EffectKind, t / 3 + 1, e.X * 48 - 56, e.Y * 32 - 122);
-      if (t >= 20) e = shell::ScreenEffect{};
+      if (t >= 20) e = state::ScreenEffect{};
       break;
     default:
-      e = shell::ScreenEffect{};  // not a kind that can be shown
+      e = state::ScreenEffect{};  // not a kind that can be shown
       break;
   }
 }
@@ -106,40 +106,40 @@ void StepScreenEffect(int slot) {
 
 bool AddScreenEffect(int kind, int x, int y, int param) {
   if (kind < kFirstScreenEffect || kind > kLastScreenEffect) return false;
-  for (int i = 1; i <= shell::kScreenEffectCount; ++i) {
-    shell::ScreenEffect& e = shell::ScreenEffects[i];
+  for (int i = 1; i <= state::kScreenEffectCount; ++i) {
+    state::ScreenEffect& e = state::ScreenEffects[i];
     if (e.EffectKind != 0) continue;
-    e = shell::ScreenEffect{x, y, kind, 0, param};
+    e = state::ScreenEffect{x, y, kind, 0, param};
     return true;
   }
   return false;
 }
 
 bool TransformationEffectRunning() {
-  for (int i = 1; i <= shell::kScreenEffectCount; ++i)
-    if (shell::ScreenEffects[i].EffectKind == kTransformation) return true;
+  for (int i = 1; i <= state::kScreenEffectCount; ++i)
+    if (state::ScreenEffects[i].EffectKind == kTransformation) return true;
   return false;
 }
 
 void RunBuffEndEffects() {
-  for (int i = 1; i <= shell::kScreenEffectCount; ++i) {
-    shell::ScreenEffect& e = shell::ScreenEffects[i];
+  for (int i = 1; i <= state::kScreenEffectCount; ++i) {
+    state::ScreenEffect& e = state::ScreenEffects[i];
     if (e.EffectKind != kBuffEndPuff) continue;
     e.Tick += 1;
     DrawPicture(kBuffEndPuff, e.Tick / 4 + 1, 308, 200);
-    if (e.Tick > 22) e = shell::ScreenEffect{};
+    if (e.Tick > 22) e = state::ScreenEffect{};
   }
 }
 
 void RunScreenEffects() {
-  for (int i = 1; i <= shell::kScreenEffectCount; ++i) {
-    const int kind = shell::ScreenEffects[i].EffectKind;
+  for (int i = 1; i <= state::kScreenEffectCount; ++i) {
+    const int kind = state::ScreenEffects[i].EffectKind;
     if (kind > 0 && kind != kBuffEndPuff) StepScreenEffect(i);
   }
 }
 
 void ClearScreenEffects() {
-  for (int i = 1; i <= shell::kScreenEffectCount; ++i) shell::ScreenEffects[i] = {};
+  for (int i = 1; i <= state::kScreenEffectCount; ++i) state::ScreenEffects[i] = {};
   magic::ForgetTransformation();
 }
 

@@ -6,9 +6,10 @@
 #include <map>
 #include <memory>
 
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/dialogs.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "shell/shutdown.h"
 
 namespace graphics {
@@ -91,7 +92,7 @@ std::optional<std::vector<uint8_t>> ReadPackBytes(std::string_view packPath, int
 }
 
 std::optional<std::vector<uint8_t>> ReadBytes(std::string_view dataPath) {
-  auto text = ReadWholeFile(platform::ResolvePath(dataPath));
+  auto text = platform::ReadWholeFile(platform::ResolvePath(dataPath));
   if (!text) return std::nullopt;
   return std::vector<uint8_t>(text->begin(), text->end());
 }
@@ -150,7 +151,7 @@ Texture* ReadPictureTexture(std::string_view picturePath) {
 }
 
 void ReadOffsetFile(std::string_view path, int frames, Offset* out) {
-  auto text = ReadWholeFile(platform::ResolvePath(path));
+  auto text = platform::ReadWholeFile(platform::ResolvePath(path));
   if (!text) FailTextureLoad("cannot read " + std::string(path));
   auto offsets = ParseOffsets(*text, frames);
   if (!offsets) FailTextureLoad("malformed offsets in " + std::string(path));
@@ -359,7 +360,7 @@ void ReleaseAllTextures() {
 }
 
 void RefreshHeroSheets() {
-  int weapon = shell::HeroItems[1].Pic2;
+  int weapon = state::HeroItems[1].Pic2;
   if (weapon != WeaponPic) {
     WeaponPic = weapon;
     // No weapon keeps the last sheet loaded: nothing draws it while WeaponPic is 0.
@@ -369,8 +370,8 @@ void RefreshHeroSheets() {
                      WeaponOffsets.data());
     }
   }
-  int body = shell::HeroItems[5].Pic2;
-  if (body != BodyPic || shell::GameLevel == 0) LoadBodySheet(body);
+  int body = state::HeroItems[5].Pic2;
+  if (body != BodyPic || state::GameLevel == 0) LoadBodySheet(body);
 }
 
 void LoadBodySheet(int sheet) {

@@ -1,7 +1,7 @@
 // The bank's list.
 #include "items/bank.h"
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 namespace items {
 
@@ -11,8 +11,8 @@ void ClearBankList() { BankList.fill("空位"); }
 
 void FillBankList() {
   for (int slot = 61; slot <= 120; ++slot)
-    if (!shell::HeroItems[slot].IsEmpty())
-      BankList[static_cast<size_t>(slot - 61)] = shell::HeroItems[slot].Name;
+    if (!state::HeroItems[slot].IsEmpty())
+      BankList[static_cast<size_t>(slot - 61)] = state::HeroItems[slot].Name;
 }
 
 }  // namespace items

@@ -7,7 +7,7 @@
 
 namespace magic {
 
-shell::PlayerRecord TransformSnapshot;
+state::PlayerRecord TransformSnapshot;
 int TransformSlot = 0;
 
 namespace {
@@ -28,7 +28,7 @@ constexpr int kFormAcc = 10;
 constexpr int kFormDcSpeed = 5;
 
 void BeginTransformation(int slot, const TransformForm& form, int formNumber) {
-  shell::PlayerRecord& h = shell::Hero;
+  state::PlayerRecord& h = state::Hero;
   TransformSnapshot = h;
   TransformSlot = slot;
   // Without magic the hero cannot cast, and the head and weapon are hidden by the sheet number.
@@ -52,8 +52,8 @@ void BeginTransformation(int slot, const TransformForm& form, int formNumber) {
 // Gives the hero back his own fighting values (only those: HP, MP, experience and gold earned
 // while transformed stay) and the sheets of what he wears.
 void RestoreHero() {
-  const shell::PlayerRecord& s = TransformSnapshot;
-  shell::PlayerRecord& h = shell::Hero;
+  const state::PlayerRecord& s = TransformSnapshot;
+  state::PlayerRecord& h = state::Hero;
   h.Dc = s.Dc;
   h.DcMax = s.DcMax;
   h.Mc = s.Mc;
@@ -82,7 +82,7 @@ const TransformForm* FindTransformForm(int form) {
 bool HeroTransformed() { return TransformSlot != 0; }
 
 void StepTransformation(int slot) {
-  shell::ScreenEffect& effect = shell::ScreenEffects[slot];
+  state::ScreenEffect& effect = state::ScreenEffects[slot];
   if (TransformSlot == slot) {
     RestoreHero();
     effect.Param = 0;
@@ -98,7 +98,7 @@ void StepTransformation(int slot) {
 
 void EndTransformation() {
   if (!HeroTransformed()) return;
-  shell::ScreenEffect& effect = shell::ScreenEffects[TransformSlot];
+  state::ScreenEffect& effect = state::ScreenEffects[TransformSlot];
   if (effect.EffectKind == graphics::kTransformation) {
     effect.Param = 0;
     effect.Tick = 0;
@@ -113,7 +113,7 @@ void RaiseSnapshotDefence(int df, int dfMax) {
 }
 
 void ForgetTransformation() {
-  TransformSnapshot = shell::PlayerRecord{};
+  TransformSnapshot = state::PlayerRecord{};
   TransformSlot = 0;
 }
 

@@ -3,7 +3,7 @@
 // effect; this module keeps the snapshot of the hero's own values and knows which slot holds the
 // transformation in force.
 #pragma once
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 namespace magic {
 
@@ -20,7 +20,7 @@ struct TransformForm {
 const TransformForm* FindTransformForm(int form);
 
 // The whole hero as he was when the transformation in force began.
-extern shell::PlayerRecord TransformSnapshot;
+extern state::PlayerRecord TransformSnapshot;
 
 // The screen-effect slot (1..20) whose transformation is in force; 0 when the hero is himself.
 extern int TransformSlot;

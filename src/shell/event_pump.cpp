@@ -172,11 +172,11 @@ platform::InputEvent ToInput(const DemoEvent& e) {
 }
 
 void ClickControl(const DemoEvent& e) {
-  auto rect = FindControl(e.control);
+  auto rect = ui::FindControl(e.control);
   if (!rect) {
     // A panel shown since the last frame has not been drawn yet: draw it, then look again.
     graphics::RepaintWindow();
-    rect = FindControl(e.control);
+    rect = ui::FindControl(e.control);
   }
   if (!rect) FailDemoLine(e, "no control named '" + e.control + "' on screen");
   platform::InputEvent in;
@@ -205,7 +205,7 @@ void DeliverDemoEvent(const DemoEvent& e) {
       break;
     case DemoEventKind::Choose:
       ++gHandled;
-      RequestChoice(e.control, e.text);
+      ui::RequestChoice(e.control, e.text);
       graphics::RepaintWindow();
       if (RunUiActions()) graphics::RepaintWindow();
       break;

@@ -5,6 +5,7 @@
 #include "graphics/messages.h"
 #include "platform/clock.h"
 #include "shell/event_pump.h"
+#include "state/loop_state.h"
 #include "shell/shutdown.h"
 #include "shell/window_input.h"
 #include "sim/monsters.h"
@@ -13,27 +14,11 @@
 
 namespace shell {
 
-bool Running = false;
-bool Paused = false;
-int TickInterval = 25;
-int64_t LastTick = 0;
-int FrameCount = 0;
-int Fps = 0;
-
-void ResetLoopState() {
-  Running = true;
-  Paused = false;
-  TickInterval = 25;
-  LastTick = 0;
-  FrameCount = 0;
-  Fps = 0;
-}
-
-bool TickIsDue(int64_t nowMs) { return nowMs - LastTick > TickInterval; }
+bool TickIsDue(int64_t nowMs) { return nowMs - state::LastTick > state::TickInterval; }
 
 void RunTick() {
-  LastTick = platform::TickCount();
-  FrameCount += 1;
+  state::LastTick = platform::TickCount();
+  state::FrameCount += 1;
   sim::SpiritStep();
   sim::MonsterStep();
   sim::PlayerStep();
@@ -43,28 +28,20 @@ void RunTick() {
 
 bool RunLoopPass() {
   bool ticked = false;
-  if (!Paused && TickIsDue(platform::TickCount())) {
+  if (!state::Paused && TickIsDue(platform::TickCount())) {
     RunTick();
     ticked = true;
   }
   // Wait for the next due tick instead of spinning; while paused only events and timers wake us.
-  int64_t nextTick = Paused ? kNoDeadline : LastTick + TickInterval + 1;
+  int64_t nextTick = state::Paused ? kNoDeadline : state::LastTick + state::TickInterval + 1;
   WaitForEvents(nextTick);
   return ticked;
 }
 
 void GameLoop() {
   CurrentScreen = Screen::World;
-  while (Running) RunLoopPass();
+  while (state::Running) RunLoopPass();
   Shutdown();
-}
-
-void Pause() { Paused = true; }
-void Resume() { Paused = false; }
-
-void AdaptTickInterval() {
-  if (Fps > 34) TickInterval += 2;
-  if (Fps < 25 && TickInterval > 0) TickInterval = 25;
 }
 
 }  // namespace shell

@@ -10,6 +10,7 @@
 #include "graphics/device.h"
 #include "graphics/pack.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/paths.h"
 #include "platform/rnd.h"
@@ -167,7 +168,7 @@ int RunProgram(int argc, char** argv, bool fullScreen) {
   uint64_t seed = options->seed.value_or(platform::SeedFromClock());
   fs::path workCopy;
   if (!options->playDemo.empty()) {
-    auto text = graphics::ReadWholeFile(options->playDemo);
+    auto text = platform::ReadWholeFile(options->playDemo);
     if (!text) {
       std::fprintf(stderr, "%s: cannot read %s\n", name.c_str(), options->playDemo.c_str());
       return 2;

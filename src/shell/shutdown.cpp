@@ -6,6 +6,7 @@
 #include "graphics/texture_store.h"
 #include "platform/gfx.h"
 #include "platform/ui.h"
+#include "shell/dialogs.h"
 #include "world/transitions.h"
 
 namespace shell {
@@ -17,6 +18,10 @@ void ReleaseGraphics() {
   platform::CloseUi();
   platform::CloseVideo();
   audio::CloseSound();
+}
+
+void AskToQuit() {
+  if (AskOkCancel("确实要退出游戏吗？")) Shutdown(kExitNormal);
 }
 
 void Shutdown(int exitCode) {

@@ -19,6 +19,10 @@ struct ProgramEnded {
 // nothing more runs and nothing is saved. Never returns.
 [[noreturn]] void Shutdown(int exitCode = kExitNormal);
 
+// The exit question (Esc, F12, the window's close button, 暂隐江湖); OK ends the program
+// without saving.
+void AskToQuit();
+
 // Releases the graphics objects without ending (tests, and the entry after a failure).
 void ReleaseGraphics();
 

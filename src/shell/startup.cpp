@@ -11,11 +11,12 @@
 #include "platform/input.h"
 #include "shell/event_pump.h"
 #include "shell/game_loop.h"
-#include "shell/game_state.h"
-#include "shell/main_menu.h"
-#include "shell/roster.h"
+#include "state/game_state.h"
+#include "menu/main_menu.h"
+#include "menu/roster.h"
 #include "shell/timers.h"
 #include "shell/window_input.h"
+#include "state/loop_state.h"
 
 namespace shell {
 
@@ -90,28 +91,28 @@ void ShowMenuScreen() {
   DoEvents();
 
   CurrentScreen = Screen::Menu;
-  ShowMainMenu();
+  menu::ShowMainMenu();
   graphics::RepaintWindow();
   DoEvents();
 }
 
 void StartProgram(const StartSettings& settings) {
   CurrentScreen = Screen::Starting;
-  ResetGameState();
+  state::ResetGameState();
   items::ClearBankList();
   graphics::SetUpDevice(
       {settings.fullScreen, settings.headless, WindowCaption(settings.fullScreen)});
-  ResetLoopState();
+  state::ResetLoopState();
   audio::SoundChannels = 8;
   audio::OpenSound();
   graphics::HeroTint = {255, 255, 255, 255};
-  Spirit = SpiritRecord{};
+  state::Spirit = state::SpiritRecord{};
   StartWindowTimers(platform::TickCount());
 
   ShowOpeningPicture(5, 180, 170);
   ShowOpeningPicture(6, 150, 120);
   ShowMenuScreen();
-  ScanRoster();
+  menu::ScanRoster();
   graphics::RepaintWindow();  // the list of heroes found
 }
 

@@ -6,8 +6,9 @@
 
 #include "graphics/messages.h"
 #include "shell/game_loop.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "shell/interface.h"
+#include "state/loop_state.h"
 
 namespace shell {
 
@@ -16,7 +17,7 @@ namespace {
 using nlohmann::ordered_json;
 
 ordered_json HeroJson() {
-  const PlayerRecord& h = Hero;
+  const state::PlayerRecord& h = state::Hero;
   ordered_json j;
   j["ID"] = h.ID;
   j["ZhiYe"] = h.ZhiYe;
@@ -65,15 +66,15 @@ ordered_json HeroJson() {
   auto column = [](const char* prefix, int i) {
     return std::string(prefix).append(std::to_string(i));
   };
-  for (int i = 1; i <= kEventFlags; ++i) j[column("Et", i)] = h.Et[i];
-  for (int i = 1; i <= kModeTexts; ++i) j[column("M", i)] = h.M[i];
-  j["CamX"] = CamX;
-  j["CamY"] = CamY;
-  j["HeroState"] = HeroState.Trimmed();
+  for (int i = 1; i <= state::kEventFlags; ++i) j[column("Et", i)] = h.Et[i];
+  for (int i = 1; i <= state::kModeTexts; ++i) j[column("M", i)] = h.M[i];
+  j["CamX"] = state::CamX;
+  j["CamY"] = state::CamY;
+  j["HeroState"] = state::HeroState.Trimmed();
   return j;
 }
 
-ordered_json ItemJson(const ItemRecord& it) {
+ordered_json ItemJson(const state::ItemRecord& it) {
   ordered_json j;
   j["X"] = it.X;
   j["Y"] = it.Y;
@@ -95,9 +96,9 @@ ordered_json ItemJson(const ItemRecord& it) {
 
 ordered_json ItemsJson() {
   ordered_json items = ordered_json::array();
-  for (int slot = 1; slot <= kHeroItemSlots; ++slot) {
-    if (HeroItems[slot].IsEmpty()) continue;
-    ordered_json j = ItemJson(HeroItems[slot]);
+  for (int slot = 1; slot <= state::kHeroItemSlots; ++slot) {
+    if (state::HeroItems[slot].IsEmpty()) continue;
+    ordered_json j = ItemJson(state::HeroItems[slot]);
     j["slot"] = slot;
     items.push_back(std::move(j));
   }
@@ -106,13 +107,13 @@ ordered_json ItemsJson() {
 
 ordered_json MonstersInViewJson() {
   ordered_json list = ordered_json::array();
-  for (int m = 1; m <= MonsterCount && m <= kMaxMonsters; ++m) {
-    const MonsterInstance& mon = Monsters[m];
+  for (int m = 1; m <= state::MonsterCount && m <= state::kMaxMonsters; ++m) {
+    const state::MonsterInstance& mon = state::Monsters[m];
     // The view shows map columns CamX + 1 .. CamX + 15 and rows CamY + 1 .. CamY + 14.
-    if (mon.X <= CamX || mon.X > CamX + 15 || mon.Y <= CamY || mon.Y > CamY + 14) continue;
+    if (mon.X <= state::CamX || mon.X > state::CamX + 15 || mon.Y <= state::CamY || mon.Y > state::CamY + 14) continue;
     ordered_json j;
     j["index"] = m;
-    j["kind"] = MonsterKinds.InRange(mon.Kind) ? MonsterKinds[mon.Kind].MonName : "";
+    j["kind"] = state::MonsterKinds.InRange(mon.Kind) ? state::MonsterKinds[mon.Kind].MonName : "";
     j["X"] = mon.X;
     j["Y"] = mon.Y;
     j["Hp"] = mon.Hp;
@@ -124,8 +125,8 @@ ordered_json MonstersInViewJson() {
 
 ordered_json GroundItemsJson() {
   ordered_json list = ordered_json::array();
-  for (int g = 1; g <= GroundItemCount && g <= kMaxGroundItems; ++g) {
-    ordered_json j = ItemJson(GroundItems[g]);
+  for (int g = 1; g <= state::GroundItemCount && g <= state::kMaxGroundItems; ++g) {
+    ordered_json j = ItemJson(state::GroundItems[g]);
     j["index"] = g;
     list.push_back(std::move(j));
   }
@@ -133,7 +134,7 @@ ordered_json GroundItemsJson() {
 }
 
 ordered_json OptionsJson() {
-  const OptionFlags& o = Options;
+  const state::OptionFlags& o = state::Options;
   return ordered_json{{"SoundOn", o.SoundOn},
                       {"ShowMonsterHp", o.ShowMonsterHp},
                       {"ShowItemNames", o.ShowItemNames},
@@ -150,12 +151,12 @@ std::string StateDumpJson() {
   ordered_json dump;
   dump["hero"] = HeroJson();
   dump["items"] = ItemsJson();
-  dump["gameLevel"] = GameLevel;
+  dump["gameLevel"] = state::GameLevel;
   // Where the hero stands now (the saved X and Y change only when he is saved).
   dump["position"] =
-      ordered_json{{"map", Hero.MainMap}, {"subMap", Hero.SubMap},        {"col", CamX + 8},
-                   {"row", CamY + 8},     {"state", HeroState.Trimmed()}, {"frame", HeroFrame}};
-  dump["paused"] = Paused;
+      ordered_json{{"map", state::Hero.MainMap}, {"subMap", state::Hero.SubMap},        {"col", state::CamX + 8},
+                   {"row", state::CamY + 8},     {"state", state::HeroState.Trimmed()}, {"frame", state::HeroFrame}};
+  dump["paused"] = state::Paused;
   dump["messages"] = ordered_json::array();
   for (const std::string& text : graphics::LiveMessageTexts()) dump["messages"].push_back(text);
   dump["monsters"] = MonstersInViewJson();

@@ -7,7 +7,8 @@
 #include "graphics/compose.h"
 #include "shell/event_pump.h"
 #include "shell/game_loop.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
+#include "state/loop_state.h"
 
 namespace shell {
 
@@ -26,8 +27,8 @@ std::array<WindowTimer, static_cast<size_t>(TimerId::Count)> gTimers = {{
 }};
 
 void OnTimerFps() {
-  Fps = FrameCount;
-  FrameCount = 0;
+  state::Fps = state::FrameCount;
+  state::FrameCount = 0;
   cheat::KeepCheatInvisibility();
 }
 
@@ -35,7 +36,7 @@ void OnTimerNpc() { graphics::NpcFrame = (graphics::NpcFrame + 1) % 4; }
 
 // A summoned spirit lives on the hero's magic.
 void OnTimerSpirit() {
-  if (Spirit.Level > 0 && Hero.Mp > 0) Hero.Mp -= 1;
+  if (state::Spirit.Level > 0 && state::Hero.Mp > 0) state::Hero.Mp -= 1;
 }
 
 void Fire(TimerId id) {

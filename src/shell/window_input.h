@@ -16,7 +16,4 @@ extern Screen CurrentScreen;
 // whether to quit; in the world, keys and the mouse go to the game's handlers.
 void DispatchWindowInput(const platform::InputEvent& event);
 
-// The exit question; OK ends the program without saving.
-void AskToQuit();
-
 }  // namespace shell

@@ -1,15 +1,15 @@
 // The hero's swing and cast states.
 #include "sim/combat.h"
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "sim/player.h"
 
 namespace sim {
 
-int& WeaponExp() { return shell::HeroItems[1].Ex; }
+int& WeaponExp() { return state::HeroItems[1].Ex; }
 
 void StartAttack() {
-  shell::HeroState = "攻击";
+  state::HeroState = "攻击";
   ActionTick = 0;
   ActionStep = 0;
   if (WeaponExp() < 10000) WeaponExp() += 1;
@@ -18,7 +18,7 @@ void StartAttack() {
 // Not built yet: will swing at the facing cell and strike on the swing's third step. Until
 // then the hero is back to standing at once, so an attack never leaves him stuck.
 void AttackState() {
-  shell::HeroState = "停";
+  state::HeroState = "停";
   ActionTick = -1;
   ActionStep = 0;
 }
@@ -26,7 +26,7 @@ void AttackState() {
 // Not built yet: will play the casting animation and start the skill's effect. Until then the
 // hero is back to standing at once.
 void CastState() {
-  shell::HeroState = "停";
+  state::HeroState = "停";
   ActionTick = -1;
   ActionStep = 0;
 }

@@ -7,7 +7,7 @@
 #include "graphics/compose.h"
 #include "platform/input.h"
 #include "script/dialogue.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "sim/player.h"
 #include "world/map_load.h"
 #include "world/transitions.h"
@@ -16,14 +16,14 @@ namespace sim {
 
 namespace {
 
-Delta Facing() { return DirectionDelta(shell::Hero.Direction); }
+Delta Facing() { return DirectionDelta(state::Hero.Direction); }
 
 // Places the minimap picture, stands the hero and ends the step.
 void EndStep() {
   world::PlaceMinimapPicture();
   ActionTick = -1;  // the end of the player step makes it 0
   ActionStep = 0;
-  shell::HeroState = "停";
+  state::HeroState = "停";
 }
 
 // Takes the gate of the cell, if it has one; true when the hero was moved.
@@ -47,12 +47,12 @@ bool ShiftHeld() {
          platform::IsKeyDown(platform::KeyRightShift);
 }
 
-int HeroCol() { return shell::CamX + 8; }
-int HeroRow() { return shell::CamY + 8; }
+int HeroCol() { return state::CamX + 8; }
+int HeroRow() { return state::CamY + 8; }
 
 bool CellBlocked(int col, int row) {
-  return !world::CellInsideSubMap(shell::Hero.SubMap, col, row) ||
-         shell::Occupancy.Get(col, row) != 0;
+  return !world::CellInsideSubMap(state::Hero.SubMap, col, row) ||
+         state::Occupancy.Get(col, row) != 0;
 }
 
 void ReadMoveKeys() {
@@ -80,8 +80,8 @@ void ReadMoveKeys() {
   } else {
     return;
   }
-  shell::Hero.Direction = direction;
-  shell::HeroState = "跑";  // the keyboard always runs
+  state::Hero.Direction = direction;
+  state::HeroState = "跑";  // the keyboard always runs
   CheckPath();
   ActionTick = 0;
   ActionStep = 0;
@@ -104,10 +104,10 @@ void AimAtCursor() {
   } else {
     direction = 3;
   }
-  shell::Hero.Direction = direction;
+  state::Hero.Direction = direction;
   if (ShiftHeld()) return;
   bool nextToHero = c >= 6 && c <= 8 && r >= 6 && r <= 8;
-  shell::HeroState = nextToHero ? "走" : "跑";
+  state::HeroState = nextToHero ? "走" : "跑";
   CheckPath();
   ActionTick = 0;
   ActionStep = 0;
@@ -116,20 +116,20 @@ void AimAtCursor() {
 void CheckPath() {
   Delta f = Facing();
   int hx = HeroCol(), hy = HeroRow();
-  if (shell::HeroState == "跑") {
+  if (state::HeroState == "跑") {
     if (CellBlocked(hx + f.dx, hy + f.dy)) {
-      shell::HeroState = "停";
+      state::HeroState = "停";
     } else if (CellBlocked(hx + 2 * f.dx, hy + 2 * f.dy)) {
-      shell::HeroState = "走";
+      state::HeroState = "走";
     }
   }
-  if (shell::HeroState == "走" && CellBlocked(hx + f.dx, hy + f.dy)) shell::HeroState = "停";
+  if (state::HeroState == "走" && CellBlocked(hx + f.dx, hy + f.dy)) state::HeroState = "停";
 }
 
 void ShiftCamera() {
   Delta f = Facing();
-  shell::CamX += f.dx;
-  shell::CamY += f.dy;
+  state::CamX += f.dx;
+  state::CamY += f.dy;
   graphics::ScrollX += 48 * f.dx;
   graphics::ScrollY += 32 * f.dy;
 }
@@ -151,7 +151,7 @@ const char* FootstepSound(int n) {
 }
 
 void PlayFootstep() {
-  std::string_view text = shell::CellText(shell::Hero.SubMap, HeroCol(), HeroRow(), 1);
+  std::string_view text = state::CellText(state::Hero.SubMap, HeroCol(), HeroRow(), 1);
   int tile = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), tile);
   if (error != std::errc() || end != text.data() + text.size()) tile = 0;
@@ -159,7 +159,7 @@ void PlayFootstep() {
 }
 
 std::string GateMoveText(int col, int row) {
-  std::string_view gate = shell::CellText(shell::Hero.SubMap, col, row, 4);
+  std::string_view gate = state::CellText(state::Hero.SubMap, col, row, 4);
   if (gate.empty()) return {};
   // A gate that is not twelve digits still goes to the move, which refuses what it cannot read.
   auto part = [&](size_t at) { return std::string(gate.substr(std::min(at, gate.size()), 4)); };
@@ -167,7 +167,7 @@ std::string GateMoveText(int col, int row) {
 }
 
 void StepWalking() {
-  int t = ActionTick, d = shell::Hero.Direction;
+  int t = ActionTick, d = state::Hero.Direction;
   if (t == 0) {
     ShiftCamera();
     graphics::SetViewForStep(d);
@@ -176,9 +176,9 @@ void StepWalking() {
   if (t % 6 == 0) SlideView(3, 2);
   if (t % 4 == 0) {
     ActionStep += 1;
-    shell::HeroFrame = 32 + 6 * d + ActionStep;
+    state::HeroFrame = 32 + 6 * d + ActionStep;
   }
-  if ((t == 8 || t == 19) && shell::Options.SoundOn) PlayFootstep();
+  if ((t == 8 || t == 19) && state::Options.SoundOn) PlayFootstep();
   if (t > 22) {
     EndStep();
     TakeGate(HeroCol(), HeroRow());
@@ -186,7 +186,7 @@ void StepWalking() {
 }
 
 void StepRunning() {
-  int t = ActionTick, d = shell::Hero.Direction;
+  int t = ActionTick, d = state::Hero.Direction;
   if (t == 0) graphics::SetViewForStep(d);
   if (t == 0 || t == 8) ShiftCamera();
   if (t == 0 || t == 4 || t == 8 || t == 12) {
@@ -196,9 +196,9 @@ void StepRunning() {
   }
   if (t % 3 == 0) {
     ActionStep += 1;
-    shell::HeroFrame = 80 + 6 * d + ActionStep;
+    state::HeroFrame = 80 + 6 * d + ActionStep;
   }
-  if ((t == 5 || t == 14) && shell::Options.SoundOn) PlayFootstep();
+  if ((t == 5 || t == 14) && state::Options.SoundOn) PlayFootstep();
   if (t > 16) {
     EndStep();
     // The end cell's gate wins over the one passed on the way.

@@ -1,4 +1,4 @@
-// The player's input handlers and the player step of a tick: the hero's action state machine
+// The player step of a tick: the hero's action state machine
 // (standing, walking, running, attacking, casting, being hit, dying).
 #pragma once
 #include <cstdint>
@@ -30,13 +30,8 @@ void StandingState();
 void BeingHitState();
 void DyingState();
 
-// Input handlers of the game view (between ticks; they only set input state or run short
-// actions of the key map).
-void OnGameKeyDown(platform::Key key);
-void OnGameKeyUp(platform::Key key);
-void OnGameMouseDown(platform::MouseButton button, int x, int y);
-void OnGameMouseUp(platform::MouseButton button, int x, int y);
-void OnGameMouseMove(int x, int y);
+// The monster standing on screen cell (j, i), 0 for none.
+int MonsterAt(int j, int i);
 
 // The skill bound to hot key k (1..8) becomes the selected one (skill 4 switches on or off,
 // skill 9 summons or sends away the spirit).
@@ -45,9 +40,5 @@ void SelectSkillByKey(int k);
 // The quick-bar key of slot 11..16: uses a bag item of the same name first, at most once every
 // 600 ms.
 void UseQuickBarSlot(int slot);
-
-// F9: the game view into "Pic\" under a name made of the date, time and a random number.
-std::string ScreenshotName();
-void TakeScreenshot();
 
 }  // namespace sim

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "shell/game_state.h"
-#include "sim/skills.h"
+#include "state/game_state.h"
+#include "magic/skills.h"
 
 namespace sim {
 
@@ -39,20 +39,20 @@ constexpr TreeLine kTreeLines[] = {
 
 int FreeBagSlots() {
   int free = 0;
-  for (int slot = 21; slot <= 56; ++slot) free += shell::HeroItems[slot].IsEmpty() ? 1 : 0;
+  for (int slot = 21; slot <= 56; ++slot) free += state::HeroItems[slot].IsEmpty() ? 1 : 0;
   return free;
 }
 
 int FreeWeight() {
   int carried = 0;
   for (int slot = 1; slot <= 56; ++slot)
-    if (IsCarriedSlot(slot) && !shell::HeroItems[slot].IsEmpty())
-      carried += shell::HeroItems[slot].Weight;
-  return shell::Hero.Heavy - carried;
+    if (IsCarriedSlot(slot) && !state::HeroItems[slot].IsEmpty())
+      carried += state::HeroItems[slot].Weight;
+  return state::Hero.Heavy - carried;
 }
 
 void RefreshHeroPanel() {
-  const shell::PlayerRecord& h = shell::Hero;
+  const state::PlayerRecord& h = state::Hero;
   HeroPanelRecord& p = HeroPanel;
   p.Llevel = std::to_string(h.Level);
   p.Lspot = std::to_string(h.LevelPoint);
@@ -79,17 +79,17 @@ void RefreshHeroPanel() {
                            : "很好";
 
   for (int i = 1; i <= 15; ++i) {
-    if (SkillLevel(i) != 0) p.McI[i] = "\\date\\mgc\\ico\\" + std::to_string(i) + ".bmp";
-    p.Lsp[i] = shell::FirstChars(h.M[i], 2);
+    if (magic::SkillLevel(i) != 0) p.McI[i] = "\\date\\mgc\\ico\\" + std::to_string(i) + ".bmp";
+    p.Lsp[i] = state::FirstChars(h.M[i], 2);
   }
   // Lines are never set back to grey here.
   for (const TreeLine& t : kTreeLines)
-    if (SkillLevel(t.skill) >= 2) p.*t.line = t.colour;
+    if (magic::SkillLevel(t.skill) >= 2) p.*t.line = t.colour;
 }
 
 void RefreshItemIcons() {
   for (int slot = 1; slot <= 56; ++slot) {
-    const shell::ItemRecord& item = shell::HeroItems[slot];
+    const state::ItemRecord& item = state::HeroItems[slot];
     ItemIcons[static_cast<size_t>(slot)] =
         IsCarriedSlot(slot) && !item.IsEmpty()
             ? "\\Date\\Item\\" + std::to_string(item.Pic1) + ".bmp"

@@ -7,14 +7,16 @@
 #include "graphics/device.h"
 #include "graphics/pack.h"
 #include "graphics/texture_store.h"
+#include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/paths.h"
 #include "platform/zip_archive.h"
 #include "shell/dialogs.h"
 #include "shell/event_pump.h"
-#include "shell/hero_panel.h"
+#include "sim/hero_panel.h"
 #include "shell/shutdown.h"
-#include "shell/system_menu.h"
+#include "sysmenu/system_menu.h"
+#include "world/minimap.h"
 #include "world/sub_map_file.h"
 
 namespace world {
@@ -39,8 +41,8 @@ std::string TwoDigits(int n) {
 // The loading picture takes the whole screen: the border panels, the minimap box and the
 // character panel make way for it.
 void HideFramePanels() {
-  shell::HideBorderPanelsAndMinimap();
-  shell::Psys2.visible = false;
+  world::HideBorderPanelsAndMinimap();
+  sim::Psys2.visible = false;
 }
 
 // The menu's title and emblem on black while the map loads.
@@ -56,17 +58,17 @@ void ShowLoadingPicture() {
 }
 
 void EmptyMapRecords() {
-  shell::ClearMapCells();
-  shell::Occupancy.Clear();
-  for (int s = 1; s <= shell::kMaxSubMaps; ++s) {
-    shell::OccupancyTemplates[s].Clear();
-    shell::MonsterTemplateCount[s] = 0;
+  state::ClearMapCells();
+  state::Occupancy.Clear();
+  for (int s = 1; s <= state::kMaxSubMaps; ++s) {
+    state::OccupancyTemplates[s].Clear();
+    state::MonsterTemplateCount[s] = 0;
   }
-  shell::SubMapNames = {};
-  shell::SubMapScripts = {};
-  shell::SubMapWidth = {};
-  shell::SubMapHeight = {};
-  shell::SubMapCount = 0;
+  state::SubMapNames = {};
+  state::SubMapScripts = {};
+  state::SubMapWidth = {};
+  state::SubMapHeight = {};
+  state::SubMapCount = 0;
 }
 
 void LoadSubMap(int map, int subMap) {
@@ -97,7 +99,7 @@ std::string SubMapFilePath(int map, int subMap) {
 
 std::optional<int> ReadSubMapCount(int map, std::string& error) {
   const std::filesystem::path header = platform::ResolvePath(MapHeaderPath(map));
-  std::optional<std::string> text = graphics::ReadWholeFile(header);
+  std::optional<std::string> text = platform::ReadWholeFile(header);
   if (!text) {
     error = "cannot read the header " + header.string();
     return std::nullopt;
@@ -117,7 +119,7 @@ void LoadMap(int map) {
   } loading;
   HideFramePanels();
   shell::DoEvents();
-  shell::Hero.MainMap = map;
+  state::Hero.MainMap = map;
   shell::DoEvents();
   ShowLoadingPicture();
   EmptyMapRecords();
@@ -126,13 +128,13 @@ void LoadMap(int map) {
   std::string error;
   std::optional<int> count = ReadSubMapCount(map, error);
   if (!count) FailLoad(error, false);
-  if (*count < 1 || *count > shell::kMaxSubMaps)
+  if (*count < 1 || *count > state::kMaxSubMaps)
     FailLoad(MapHeaderPath(map) + ": " + std::to_string(*count) + " sub-maps, not 1.." +
-                 std::to_string(shell::kMaxSubMaps),
+                 std::to_string(state::kMaxSubMaps),
              true);
   for (int s = 1; s <= *count; ++s) LoadSubMap(map, s);
-  shell::SubMapCount = *count;
-  shell::ShowBorderPanelsAndMinimap();
+  state::SubMapCount = *count;
+  world::ShowBorderPanelsAndMinimap();
 }
 
 }  // namespace world

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 namespace world {
 
@@ -43,9 +43,9 @@ void LoadMap(int map);
 // its width and height. Everything that walks, aims or draws treats other cells as blocked and
 // draws them black.
 inline bool CellInsideSubMap(int subMap, int col, int row) {
-  return shell::SubMapWidth.InRange(subMap) && subMap >= 1 && col >= 1 && row >= 1 &&
-         col <= shell::SubMapWidth[subMap] && row <= shell::SubMapHeight[subMap] &&
-         col <= shell::kMaxMapSide && row <= shell::kMaxMapSide;
+  return state::SubMapWidth.InRange(subMap) && subMap >= 1 && col >= 1 && row >= 1 &&
+         col <= state::SubMapWidth[subMap] && row <= state::SubMapHeight[subMap] &&
+         col <= state::kMaxMapSide && row <= state::kMaxMapSide;
 }
 
 }  // namespace world

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "platform/gbk.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 namespace world {
 
@@ -67,25 +67,25 @@ SubMapReadResult Fail(std::string error, bool overLimit = false) {
 // What layer 3 of a cell asks of the loader.
 void PlaceCellCode(int subMap, int col, int row, std::string_view code, int& monsters,
                    SubMapReadResult& result) {
-  shell::OccupancyGrid& grid = shell::OccupancyTemplates[subMap];
+  state::OccupancyGrid& grid = state::OccupancyTemplates[subMap];
   if (code == "0" || code == "0-" || code.starts_with('N')) {
-    grid.Set(col, row, shell::kOccupancyBlocked);
+    grid.Set(col, row, state::kOccupancyBlocked);
     return;
   }
   if (!code.starts_with('M')) return;
   // A monster start place: the monster takes the cell, the code itself is not kept.
   std::string_view name = code.substr(1);
-  for (int k = 1; k <= shell::MonsterKindCount; ++k) {
-    const shell::MonsterKind& kind = shell::MonsterKinds[k];
+  for (int k = 1; k <= state::MonsterKindCount; ++k) {
+    const state::MonsterKind& kind = state::MonsterKinds[k];
     if (kind.MonName != name) continue;
-    if (monsters == shell::kMaxMonsters) {
+    if (monsters == state::kMaxMonsters) {
       result.overLimit = true;
-      result.error = "more than " + std::to_string(shell::kMaxMonsters) + " monsters";
+      result.error = "more than " + std::to_string(state::kMaxMonsters) + " monsters";
       return;
     }
     ++monsters;
-    shell::MonsterInstance& m = shell::MonsterTemplates[subMap][monsters];
-    m = shell::MonsterInstance{};
+    state::MonsterInstance& m = state::MonsterTemplates[subMap][monsters];
+    m = state::MonsterInstance{};
     m.X = col;
     m.Y = row;
     m.Kind = k;
@@ -94,7 +94,7 @@ void PlaceCellCode(int subMap, int col, int row, std::string_view code, int& mon
     m.Direction = 0;
     m.Step = 1;
     m.OffsetX = m.OffsetY = 0;
-    grid.Set(col, row, static_cast<shell::OccupancyCode>(monsters));
+    grid.Set(col, row, static_cast<state::OccupancyCode>(monsters));
     return;
   }
 }
@@ -165,22 +165,22 @@ bool NumericValueIsZero(std::string_view text) {
 }
 
 SubMapReadResult ReadSubMapText(std::string_view text, int subMap) {
-  if (subMap < 1 || subMap > shell::kMaxSubMaps)
+  if (subMap < 1 || subMap > state::kMaxSubMaps)
     return Fail(
-        "sub-map " + std::to_string(subMap) + " outside 1.." + std::to_string(shell::kMaxSubMaps),
+        "sub-map " + std::to_string(subMap) + " outside 1.." + std::to_string(state::kMaxSubMaps),
         true);
-  shell::OccupancyTemplates[subMap].Clear();
-  shell::MonsterTemplateCount[subMap] = 0;
-  shell::SubMapScripts[subMap].clear();
-  shell::SubMapWidth[subMap] = 0;
-  shell::SubMapHeight[subMap] = 0;
+  state::OccupancyTemplates[subMap].Clear();
+  state::MonsterTemplateCount[subMap] = 0;
+  state::SubMapScripts[subMap].clear();
+  state::SubMapWidth[subMap] = 0;
+  state::SubMapHeight[subMap] = 0;
 
   ItemCursor c{text};
   if (AtEndOfItems(c)) return Fail("empty file");
   std::string converted;
   std::string_view name;
   if (!ItemToUtf8(NextItem(c), converted, name)) return Fail(LineText(1) + "not GBK text");
-  shell::SubMapNames[subMap] = std::string(name);
+  state::SubMapNames[subMap] = std::string(name);
   int size[2] = {0, 0};
   for (int& side : size) {
     int line = c.line;
@@ -188,21 +188,21 @@ SubMapReadResult ReadSubMapText(std::string_view text, int subMap) {
     std::string_view item = NextItem(c);
     std::optional<int> n = ParseWholeNumber(item);
     if (!n) return Fail(LineText(line) + "\"" + std::string(item) + "\" is not a number");
-    if (*n < 0 || *n > shell::kMaxMapSide)
+    if (*n < 0 || *n > state::kMaxMapSide)
       return Fail(LineText(line) + "size " + std::to_string(*n) + " outside 0.." +
-                      std::to_string(shell::kMaxMapSide),
+                      std::to_string(state::kMaxMapSide),
                   true);
     side = *n;
   }
   const int width = size[0], height = size[1];
-  shell::SubMapWidth[subMap] = width;
-  shell::SubMapHeight[subMap] = height;
+  state::SubMapWidth[subMap] = width;
+  state::SubMapHeight[subMap] = height;
 
   // Cells beyond the sub-map are walls to everything that walks.
-  shell::OccupancyGrid& grid = shell::OccupancyTemplates[subMap];
-  for (int row = 1; row <= shell::kMaxMapSide; ++row)
-    for (int col = 1; col <= shell::kMaxMapSide; ++col)
-      if (col > width || row > height) grid.Set(col, row, shell::kOccupancyBlocked);
+  state::OccupancyGrid& grid = state::OccupancyTemplates[subMap];
+  for (int row = 1; row <= state::kMaxMapSide; ++row)
+    for (int col = 1; col <= state::kMaxMapSide; ++col)
+      if (col > width || row > height) grid.Set(col, row, state::kOccupancyBlocked);
 
   SubMapReadResult result;
   int monsters = 0;
@@ -225,15 +225,15 @@ SubMapReadResult ReadSubMapText(std::string_view text, int subMap) {
           }
           continue;
         }
-        if (!shell::SetCellText(subMap, col, row, layer, item))
+        if (!state::SetCellText(subMap, col, row, layer, item))
           return Fail(LineText(line) + "more different cell texts than the map can hold", true);
         if (layer == 3) PlaceCellCode(subMap, col, row, item, monsters, result);
       }
     }
   }
-  shell::MonsterTemplateCount[subMap] = monsters;
+  state::MonsterTemplateCount[subMap] = monsters;
 
-  std::string& script = shell::SubMapScripts[subMap];
+  std::string& script = state::SubMapScripts[subMap];
   for (int n = 0; !AtEndOfItems(c); ++n) {
     if (n == kMaxScriptItems)
       return Fail(

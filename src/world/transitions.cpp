@@ -9,10 +9,11 @@
 #include "graphics/screen_effects.h"
 #include "graphics/texture_store.h"
 #include "magic/effects.h"
-#include "shell/game_state.h"
-#include "shell/hero_panel.h"
-#include "shell/system_menu.h"
+#include "state/game_state.h"
+#include "sim/hero_panel.h"
+#include "sysmenu/system_menu.h"
 #include "world/map_load.h"
+#include "world/minimap.h"
 #include "world/sub_map_file.h"
 
 namespace world {
@@ -49,15 +50,15 @@ std::optional<int> TwoDigitNumber(std::string_view code, size_t at) {
   return (a - '0') * 10 + (b - '0');
 }
 
-bool InCellRange(int n) { return n >= 1 && n <= shell::kMaxMapSide; }
+bool InCellRange(int n) { return n >= 1 && n <= state::kMaxMapSide; }
 
 void Refuse(std::string_view text, const char* why) {
   std::fprintf(stderr, "move \"%s\" ignored: %s\n", std::string(text).c_str(), why);
 }
 
 // Copies one template monster into the live list, as it stands at the start.
-void PlaceLiveMonster(int i, const shell::MonsterInstance& t) {
-  shell::MonsterInstance& m = shell::Monsters[i];
+void PlaceLiveMonster(int i, const state::MonsterInstance& t) {
+  state::MonsterInstance& m = state::Monsters[i];
   m = t;
   m.State = "停";
   m.Frame = 1;
@@ -66,9 +67,9 @@ void PlaceLiveMonster(int i, const shell::MonsterInstance& t) {
   m.ParalysisTicks = m.PoisonTicks = 0;
   m.OffsetX = m.OffsetY = 0;
   m.AttackTick = 0;
-  static const shell::MonsterKind kNoKind;  // unused template entries: no tint
-  const shell::MonsterKind& kind =
-      shell::MonsterKinds.InRange(t.Kind) ? shell::MonsterKinds[t.Kind] : kNoKind;
+  static const state::MonsterKind kNoKind;  // unused template entries: no tint
+  const state::MonsterKind& kind =
+      state::MonsterKinds.InRange(t.Kind) ? state::MonsterKinds[t.Kind] : kNoKind;
   m.R = kind.R;
   m.G = kind.G;
   m.B = kind.B;
@@ -97,8 +98,8 @@ bool MoveTo(std::string_view text) {
 
   if (code.starts_with("ME")) {
     // Stays on the current sub-map whatever digits follow.
-    shell::CamX = *x - 8;
-    shell::CamY = *y - 8;
+    state::CamX = *x - 8;
+    state::CamY = *y - 8;
   } else {
     std::optional<int> m = TwoDigitNumber(code, 0);
     std::optional<int> n = TwoDigitNumber(code, 2);
@@ -106,8 +107,8 @@ bool MoveTo(std::string_view text) {
       Refuse(text, "the code is not MMSS");
       return false;
     }
-    const bool load = *m != shell::Hero.MainMap || shell::SubMapCount == 0;
-    int count = shell::SubMapCount;
+    const bool load = *m != state::Hero.MainMap || state::SubMapCount == 0;
+    int count = state::SubMapCount;
     if (load) {
       std::string error;
       // A missing header is left to LoadMap, which ends the game over it.
@@ -117,53 +118,53 @@ bool MoveTo(std::string_view text) {
       Refuse(text, "the map has no such sub-map");
       return false;
     }
-    shell::CamX = *x - 8;
-    shell::CamY = *y - 8;
+    state::CamX = *x - 8;
+    state::CamY = *y - 8;
     if (load) LoadMap(*m);
     EnterSubMap(*n);
   }
-  shell::PlaceMinimap();
+  world::PlaceMinimap();
   PlaceMinimapPicture();
   StartArrivalFlash();
   return true;
 }
 
 void EnterSubMap(int n) {
-  if (n < 1 || n > shell::SubMapCount) return;
-  shell::Psys2.visible = false;  // the character panel
-  shell::Hero.SubMap = n;
-  ShowMinimapPicture(shell::Hero.MainMap, n);
+  if (n < 1 || n > state::SubMapCount) return;
+  sim::Psys2.visible = false;  // the character panel
+  state::Hero.SubMap = n;
+  ShowMinimapPicture(state::Hero.MainMap, n);
 
-  shell::CorpseGrid.Clear();
-  shell::ItemGrid.Clear();
-  shell::GroundItems = {};
-  shell::GroundItemCount = 0;
-  shell::MonsterCount = 0;
+  state::CorpseGrid.Clear();
+  state::ItemGrid.Clear();
+  state::GroundItems = {};
+  state::GroundItemCount = 0;
+  state::MonsterCount = 0;
   HideTargetBar();
   magic::LockedTarget = 0;  // its monster number means another monster here
 
-  shell::Occupancy = shell::OccupancyTemplates[n];
-  for (shell::OccupancyCode code : shell::Occupancy.cells)
-    if (code > 0) ++shell::MonsterCount;
-  for (int i = 1; i <= shell::kMaxMonsters; ++i) PlaceLiveMonster(i, shell::MonsterTemplates[n][i]);
+  state::Occupancy = state::OccupancyTemplates[n];
+  for (state::OccupancyCode code : state::Occupancy.cells)
+    if (code > 0) ++state::MonsterCount;
+  for (int i = 1; i <= state::kMaxMonsters; ++i) PlaceLiveMonster(i, state::MonsterTemplates[n][i]);
 
   RunSubMapScript(n);
 }
 
 bool GoToReturnPoint() {
   char text[64];
-  std::snprintf(text, sizeof text, "#move %02d%02d %d %d", shell::Hero.GoMain, shell::Hero.GoSub,
-                shell::Hero.GoX, shell::Hero.GoY);
+  std::snprintf(text, sizeof text, "#move %02d%02d %d %d", state::Hero.GoMain, state::Hero.GoSub,
+                state::Hero.GoX, state::Hero.GoY);
   return MoveTo(text);
 }
 
 void SetReturnPoint() {
-  shell::Hero.GoMain = shell::Hero.MainMap;
-  shell::Hero.GoSub = shell::Hero.SubMap;
-  shell::Hero.GoX = shell::CamX + 8;
-  shell::Hero.GoY = shell::CamY + 8;
-  int town = TownNumber(shell::SubMapNames[shell::Hero.SubMap]);
-  if (town > shell::Hero.MapS) shell::Hero.MapS = static_cast<uint8_t>(town);
+  state::Hero.GoMain = state::Hero.MainMap;
+  state::Hero.GoSub = state::Hero.SubMap;
+  state::Hero.GoX = state::CamX + 8;
+  state::Hero.GoY = state::CamY + 8;
+  int town = TownNumber(state::SubMapNames[state::Hero.SubMap]);
+  if (town > state::Hero.MapS) state::Hero.MapS = static_cast<uint8_t>(town);
 }
 
 int TownNumber(std::string_view subMapName) {
@@ -181,8 +182,8 @@ void ShowMinimapPicture(int map, int subMap) {
 }
 
 void PlaceMinimapPicture() {
-  MinimapPictureLeft = 10 - 5 * shell::CamX;
-  MinimapPictureTop = 10 - 5 * shell::CamY;
+  MinimapPictureLeft = 10 - 5 * state::CamX;
+  MinimapPictureTop = 10 - 5 * state::CamY;
 }
 
 void ReleaseMinimapPicture() {

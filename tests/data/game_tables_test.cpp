@@ -61,7 +61,7 @@ TEST(Drops, EntriesNeedTheirTrailingBlank) {
       {thirtyOne, 30, "物0", "5"},
   };
   for (const Case& c : cases) {
-    shell::MonsterKind kind;
+    state::MonsterKind kind;
     data::ParseDrops(c.items, kind);
     EXPECT_EQ(kind.DropCount, c.count) << c.items;
     if (c.count > 0) {
@@ -110,14 +110,14 @@ class GameTables : public ::testing::Test {
 
 TEST_F(GameTables, MonsterKindsLoadInOrderAndTheFileStaysSealed) {
   data::LoadMonsterKinds(1);
-  ASSERT_EQ(shell::MonsterKindCount, 2);
-  EXPECT_EQ(shell::MonsterKinds[1].MonName, "鸡");
-  EXPECT_EQ(shell::MonsterKinds[1].R, 255);
-  EXPECT_EQ(shell::MonsterKinds[1].DropCount, 2);
-  EXPECT_EQ(shell::MonsterKinds[1].Drops[2].ItemName, "小红药");
-  EXPECT_EQ(shell::MonsterKinds[2].MonName, "野猪");
-  EXPECT_EQ(shell::MonsterKinds[2].Wav, "");  // never set: empty
-  EXPECT_EQ(shell::MonsterKinds[2].Dc, 0);
+  ASSERT_EQ(state::MonsterKindCount, 2);
+  EXPECT_EQ(state::MonsterKinds[1].MonName, "鸡");
+  EXPECT_EQ(state::MonsterKinds[1].R, 255);
+  EXPECT_EQ(state::MonsterKinds[1].DropCount, 2);
+  EXPECT_EQ(state::MonsterKinds[1].Drops[2].ItemName, "小红药");
+  EXPECT_EQ(state::MonsterKinds[2].MonName, "野猪");
+  EXPECT_EQ(state::MonsterKinds[2].Wav, "");  // never set: empty
+  EXPECT_EQ(state::MonsterKinds[2].Dc, 0);
   EXPECT_TRUE(data::IsSealed(dir_ / "Date/Rpg/21.dat"));
   EXPECT_FALSE(data::StoreIsOpen());
 }

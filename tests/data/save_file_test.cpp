@@ -25,7 +25,7 @@ fs::path NewSave(const std::string& id) {
   data::CommitRow();
   data::CloseQuery();
   data::Query(data::StoreQuery{"Save2", {}});
-  for (int slot = 1; slot <= shell::kHeroItemSlots; ++slot) {
+  for (int slot = 1; slot <= state::kHeroItemSlots; ++slot) {
     data::AddRow();
     data::Set("ID", data::StoreValue::Text(id));
     data::Set("No", data::StoreValue::Number(slot));
@@ -39,38 +39,38 @@ fs::path NewSave(const std::string& id) {
 
 // A hero with a distinct value in every field.
 void FillHero() {
-  shell::ResetGameState();
-  shell::PlayerRecord& h = shell::Hero;
+  state::ResetGameState();
+  state::PlayerRecord& h = state::Hero;
   h.ID = "侠客";
   h.ZhiYe = "道士";
   int v = 1;
   for (const data::HeroIntColumn& c : data::HeroIntColumns()) h.*c.field = v++;
   h.MapS = 4;
-  for (int i = 1; i <= shell::kEventFlags; ++i) h.Et[i] = 100 + i;
+  for (int i = 1; i <= state::kEventFlags; ++i) h.Et[i] = 100 + i;
   for (int i = 1; i <= 15; ++i) h.M[i] = "F" + std::to_string(i % 9) + "2";
   h.M[16] = "甲";
   h.M[20] = "专家";
-  shell::ItemRecord cloth;
+  state::ItemRecord cloth;
   cloth.Name = "布衣";
   cloth.Type2 = "衣";
   int w = 7;
   for (const data::ItemIntColumn& c : data::ItemIntColumns()) cloth.*c.field = w++;
-  shell::HeroItems[5] = cloth;
-  shell::HeroItems[120] = cloth;
-  shell::HeroItems[120].Name = "回城卷";
-  shell::CamX = 26 - 7;  // standing on cell (27, 31)
-  shell::CamY = 30 - 7;
+  state::HeroItems[5] = cloth;
+  state::HeroItems[120] = cloth;
+  state::HeroItems[120].Name = "回城卷";
+  state::CamX = 26 - 7;  // standing on cell (27, 31)
+  state::CamY = 30 - 7;
 }
 
 TEST(SaveFile, EveryFieldRoundTrips) {
   fs::path file = NewSave("侠客");
   FillHero();
-  shell::PlayerRecord saved = shell::Hero;
-  auto savedItems = shell::HeroItems;
+  state::PlayerRecord saved = state::Hero;
+  auto savedItems = state::HeroItems;
   data::WriteSave(file);
-  shell::ResetGameState();
+  state::ResetGameState();
   data::ReadSave(file, "侠客  ");  // the roster gives four characters, blank-padded
-  const shell::PlayerRecord& h = shell::Hero;
+  const state::PlayerRecord& h = state::Hero;
   EXPECT_EQ(h.ID, saved.ID);
   EXPECT_EQ(h.ZhiYe, saved.ZhiYe);
   for (const data::HeroIntColumn& c : data::HeroIntColumns()) {
@@ -79,14 +79,14 @@ TEST(SaveFile, EveryFieldRoundTrips) {
   }
   EXPECT_EQ(h.X, 26);  // cell number − 1 of the cell he stood on
   EXPECT_EQ(h.Y, 30);
-  EXPECT_EQ(shell::CamX, 19);
-  EXPECT_EQ(shell::CamY, 23);
+  EXPECT_EQ(state::CamX, 19);
+  EXPECT_EQ(state::CamY, 23);
   EXPECT_EQ(h.MapS, 4);
-  for (int i = 1; i <= shell::kEventFlags; ++i) EXPECT_EQ(h.Et[i], saved.Et[i]) << i;
-  for (int i = 1; i <= shell::kModeTexts; ++i) EXPECT_EQ(h.M[i], saved.M[i]) << i;
-  for (int slot = 1; slot <= shell::kHeroItemSlots; ++slot) {
-    const shell::ItemRecord& a = shell::HeroItems[slot];
-    const shell::ItemRecord& b = savedItems[slot];
+  for (int i = 1; i <= state::kEventFlags; ++i) EXPECT_EQ(h.Et[i], saved.Et[i]) << i;
+  for (int i = 1; i <= state::kModeTexts; ++i) EXPECT_EQ(h.M[i], saved.M[i]) << i;
+  for (int slot = 1; slot <= state::kHeroItemSlots; ++slot) {
+    const state::ItemRecord& a = state::HeroItems[slot];
+    const state::ItemRecord& b = savedItems[slot];
     ASSERT_EQ(a.Name, b.Name) << slot;
     if (b.IsEmpty()) continue;
     EXPECT_EQ(a.Type2, b.Type2) << slot;
@@ -118,9 +118,9 @@ TEST(SaveFile, ShortSkillSlotsReadAsUnbound) {
   data::CommitRow();
   data::CloseStore();
   data::ReadSave(file, "甲");
-  EXPECT_EQ(shell::Hero.M[1], "??2");
-  EXPECT_EQ(shell::Hero.M[2], "??0");
-  EXPECT_EQ(shell::Hero.M[3], "??0");
+  EXPECT_EQ(state::Hero.M[1], "??2");
+  EXPECT_EQ(state::Hero.M[2], "??0");
+  EXPECT_EQ(state::Hero.M[3], "??0");
 }
 
 TEST(SaveFile, AFailedLoadChangesNothing) {
@@ -128,7 +128,7 @@ TEST(SaveFile, AFailedLoadChangesNothing) {
   std::string before = ReadFile(file);
   FillHero();
   EXPECT_THROW(data::ReadSave(file, "别人"), data::SaveError);  // no such hero row
-  EXPECT_EQ(shell::Hero.ID, "侠客");                            // the loaded hero stays
+  EXPECT_EQ(state::Hero.ID, "侠客");                            // the loaded hero stays
   EXPECT_EQ(ReadFile(file), before);
   testing_support::WriteFile(file, "not a database at all, sealed or not");
   EXPECT_THROW(data::ReadSave(file, "侠客"), data::SaveError);
@@ -140,14 +140,14 @@ TEST(SaveFile, AFailedSaveLeavesThePreviousSaveWholeAndSealed) {
   FillHero();
   data::WriteSave(file);
   std::string before = ReadFile(file);
-  shell::Hero.ID = "别人";  // no row of that name: the save fails half-way
-  shell::Hero.Level = 99;
+  state::Hero.ID = "别人";  // no row of that name: the save fails half-way
+  state::Hero.Level = 99;
   EXPECT_THROW(data::WriteSave(file), data::SaveError);
   EXPECT_EQ(ReadFile(file), before);
   EXPECT_FALSE(fs::exists(file.string() + ".saving"));
   EXPECT_FALSE(data::StoreIsOpen());
   data::ReadSave(file, "侠客");
-  EXPECT_EQ(shell::Hero.Level, 29);  // as saved the first time
+  EXPECT_EQ(state::Hero.Level, 29);  // as saved the first time
 }
 
 TEST(SaveFile, TheSaveDateIsTheDayOfSaving) {

@@ -7,7 +7,7 @@
 #include "data/game_tables.h"
 #include "graphics/texture_store.h"
 #include "platform/gfx.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "support/test_support.h"
 
 namespace {
@@ -52,17 +52,17 @@ TEST(Compose, TheSetAuraNeedsMatchingHelmetNecklaceAndTwoRingsOrBracelets) {
       {{{2, "剧毒头盔"}, {4, "剧毒项链"}, {6, "魔血手镯"}}, 0, 0, 255, 0},
   };
   for (const Case& c : cases) {
-    shell::ResetGameState();
+    state::ResetGameState();
     graphics::AuraR = graphics::AuraG = graphics::AuraB = 7;
-    for (auto [slot, name] : c.worn) shell::HeroItems[slot].Name = name;
+    for (auto [slot, name] : c.worn) state::HeroItems[slot].Name = name;
     graphics::UpdateSetAura();
     EXPECT_EQ(graphics::SetAura, c.aura) << c.worn[0].second;
     EXPECT_EQ(graphics::AuraR, c.r) << c.worn[0].second;
     EXPECT_EQ(graphics::AuraG, c.g) << c.worn[0].second;
     EXPECT_EQ(graphics::AuraB, c.b) << c.worn[0].second;
   }
-  shell::ResetGameState();  // helmet and necklace differ: the colour is left alone
-  shell::HeroItems[2].Name = "魔血头盔";
+  state::ResetGameState();  // helmet and necklace differ: the colour is left alone
+  state::HeroItems[2].Name = "魔血头盔";
   graphics::UpdateSetAura();
   EXPECT_EQ(graphics::SetAura, 0);
   EXPECT_EQ(graphics::AuraG, 255);
@@ -80,26 +80,26 @@ class ComposePasses : public ::testing::Test {
  protected:
   void SetUp() override {
     testing_support::OpenHeadlessDevice(testing_support::TestWorld());
-    shell::ResetGameState();
+    state::ResetGameState();
     data::LoadMonsterKinds(1);
-    shell::SubMapCount = 1;
-    shell::SubMapWidth[1] = shell::SubMapHeight[1] = 30;
+    state::SubMapCount = 1;
+    state::SubMapWidth[1] = state::SubMapHeight[1] = 30;
     for (int col = 1; col <= 30; ++col)
-      for (int row = 1; row <= 30; ++row) shell::SetCellText(1, col, row, 1, "16");
-    shell::Hero.SubMap = 1;
-    shell::CamX = shell::CamY = 5;
-    shell::Hero.HP = shell::Hero.HpMax = 10;
-    shell::Hero.McMax = 1;
-    shell::Hero.Level = 1;
-    shell::Hero.Direction = 4;
-    shell::HeroFrame = 17;
-    shell::HeroState = "停";
+      for (int row = 1; row <= 30; ++row) state::SetCellText(1, col, row, 1, "16");
+    state::Hero.SubMap = 1;
+    state::CamX = state::CamY = 5;
+    state::Hero.HP = state::Hero.HpMax = 10;
+    state::Hero.McMax = 1;
+    state::Hero.Level = 1;
+    state::Hero.Direction = 4;
+    state::HeroFrame = 17;
+    state::HeroState = "停";
     graphics::RefreshHeroSheets();
     graphics::ScrollX = graphics::ScrollY = 0;
     graphics::SetViewForStep(-1);
     graphics::SetAura = 0;
-    shell::MonsterCount = 1;
-    shell::MonsterInstance& chicken = shell::Monsters[1];
+    state::MonsterCount = 1;
+    state::MonsterInstance& chicken = state::Monsters[1];
     chicken = {};
     chicken.X = 14;
     chicken.Y = 13;
@@ -108,7 +108,7 @@ class ComposePasses : public ::testing::Test {
     chicken.Frame = 1;
     chicken.R = chicken.G = chicken.B = chicken.A = 255;
     chicken.State = "停";
-    shell::Occupancy.Set(14, 13, 1);
+    state::Occupancy.Set(14, 13, 1);
   }
   void TearDown() override {
     platform::RecordSpriteDraws(false);
@@ -144,7 +144,7 @@ TEST_F(ComposePasses, TheHeroIsDrawnAgainOverAMonsterOnHisRight) {
 }
 
 TEST_F(ComposePasses, ADeadHeroIsDrawnOnceUnderTheActors) {
-  shell::Hero.HP = 0;
+  state::Hero.HP = 0;
   auto draws = Compose();
   auto body = Positions(draws, graphics::BodyFrame(17));
   auto chicken = Positions(draws, graphics::MonsterFrame(1, 1));
@@ -154,7 +154,7 @@ TEST_F(ComposePasses, ADeadHeroIsDrawnOnceUnderTheActors) {
 }
 
 TEST_F(ComposePasses, AStepDrawsTheColumnScrollingIn) {
-  for (int row = 1; row <= 30; ++row) shell::SetCellText(1, 5, row, 2, "10001");  // screen col -1
+  for (int row = 1; row <= 30; ++row) state::SetCellText(1, 5, row, 2, "10001");  // screen col -1
   auto objectsAtLeftEdge = [] {
     int count = 0;
     for (const auto& d : Compose())
@@ -173,14 +173,14 @@ TEST_F(ComposePasses, CheatModeHidesTheOrbAndTheAura) {
   auto shown = Compose();
   EXPECT_EQ(Positions(shown, graphics::GameTexture(9)).size(), 1u);
   EXPECT_EQ(Positions(shown, graphics::TzTexture()).size(), 1u);
-  shell::CheatMode = true;
+  state::CheatMode = true;
   auto hidden = Compose();
   EXPECT_TRUE(Positions(hidden, graphics::GameTexture(9)).empty());
   EXPECT_TRUE(Positions(hidden, graphics::TzTexture()).empty());
 }
 
 TEST_F(ComposePasses, AnOccupancyCodeNamingNoMonsterIsIgnored) {
-  shell::Occupancy.Set(15, 15, 7);  // monster 7 does not exist
+  state::Occupancy.Set(15, 15, 7);  // monster 7 does not exist
   auto draws = Compose();
   EXPECT_EQ(Positions(draws, graphics::MonsterFrame(1, 1)).size(), 1u);
 }

@@ -8,7 +8,7 @@
 #include "graphics/texture_store.h"
 #include "platform/gfx.h"
 #include "platform/paths.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "support/bmp.h"
 #include "support/test_support.h"
 
@@ -44,8 +44,8 @@ class FloatingNumbersTest : public ::testing::Test {
   }
   void SetUp() override {
     graphics::ClearFloatingNumbers();
-    shell::ResetGameState();
-    shell::Options.ShowDamage = true;
+    state::ResetGameState();
+    state::Options.ShowDamage = true;
     graphics::ScrollX = 0;
     graphics::ScrollY = 0;
   }
@@ -89,13 +89,13 @@ TEST_F(FloatingNumbersTest, NumbersRiseTwoPixelsAFrameAndAreFreedAbove120) {
 }
 
 TEST_F(FloatingNumbersTest, WithDamageNumbersOffTheyNeitherRiseNorExpireAndAFullListStaysFull) {
-  shell::Options.ShowDamage = false;
+  state::Options.ShowDamage = false;
   for (int n = 1; n <= 25; ++n) AddFloatingText("9", 1, 1, 255, 255, 255);
   for (int f = 0; f < 200; ++f) graphics::DrawFloatingNumbers();
   EXPECT_EQ(FloatingNumbers[25].Rise, 1);
   AddFloatingText("new", 1, 1, 0, 0, 0);
   for (int n = 1; n <= 25; ++n) EXPECT_EQ(FloatingNumbers[n].Text, "9");
-  shell::Options.ShowDamage = true;
+  state::Options.ShowDamage = true;
   OpenDevice();
   graphics::DrawFloatingNumbers();
   EXPECT_EQ(FloatingNumbers[25].Rise, 3);
@@ -105,8 +105,8 @@ TEST_F(FloatingNumbersTest, DigitsStandTenPixelsApartAndMissStartsAtTheCellEdge)
   OpenDevice();
   // Camera at (20, 30), sliding by (6, -4). "37" over cell X 22, Y 33: its cell's left edge is
   // (22 − 20) × 48 + 6 = 102 and after the first frame it stands at (33 − 30) × 32 − 4 − 3 = 89.
-  shell::CamX = 20;
-  shell::CamY = 30;
+  state::CamX = 20;
+  state::CamY = 30;
   graphics::ScrollX = 6;
   graphics::ScrollY = -4;
   AddFloatingText("37", 22, 33, 255, 255, 255);

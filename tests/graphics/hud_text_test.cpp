@@ -8,7 +8,8 @@
 #include "graphics/device.h"
 #include "platform/gfx.h"
 #include "shell/game_loop.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
+#include "state/loop_state.h"
 #include "support/test_support.h"
 
 namespace {
@@ -33,7 +34,7 @@ class HudText : public ::testing::Test {
     testing_support::OpenHeadlessDevice(testing_support::MakeTempDir());
   }
   static void TearDownTestSuite() { testing_support::CloseHeadlessDevice(); }
-  void SetUp() override { shell::ResetGameState(); }
+  void SetUp() override { state::ResetGameState(); }
 
   // The back buffer after drawing on black.
   static std::vector<uint8_t> Drawn(const std::function<void()>& draw) {
@@ -44,19 +45,19 @@ class HudText : public ::testing::Test {
 };
 
 TEST_F(HudText, EachTextIsDrawnWithItsWordsColourAndPlace) {
-  shell::Hero.HP = 57;
-  shell::Hero.HpMax = 120;
-  shell::Hero.Mp = 8;
-  shell::Hero.MpMax = 30;
-  shell::Fps = 38;
-  shell::Hero.SubMap = 2;
-  shell::SubMapNames[2] = "镇安村";
-  shell::CamX = 19;
-  shell::CamY = 23;
-  shell::MonsterKinds.Add(shell::MonsterKind{});
-  shell::MonsterKinds.Add(shell::MonsterKind{});
-  shell::MonsterKinds[2].MonName = "鹿";
-  shell::Monsters[4].Kind = 2;
+  state::Hero.HP = 57;
+  state::Hero.HpMax = 120;
+  state::Hero.Mp = 8;
+  state::Hero.MpMax = 30;
+  state::Fps = 38;
+  state::Hero.SubMap = 2;
+  state::SubMapNames[2] = "镇安村";
+  state::CamX = 19;
+  state::CamY = 23;
+  state::MonsterKinds.Add(state::MonsterKind{});
+  state::MonsterKinds.Add(state::MonsterKind{});
+  state::MonsterKinds[2].MonName = "鹿";
+  state::Monsters[4].Kind = 2;
   struct Case {
     const char* what;
     std::function<void()> draw;
@@ -81,7 +82,7 @@ TEST_F(HudText, EachTextIsDrawnWithItsWordsColourAndPlace) {
 TEST_F(HudText, ATargetThatNamesNoMonsterKindDrawsNothing) {
   const auto blank = Drawn([] {});
   for (int monster : {0, 5, 301}) {
-    shell::Monsters[5].Kind = 9;  // no such row
+    state::Monsters[5].Kind = 9;  // no such row
     EXPECT_TRUE(Drawn([&] { graphics::DrawTargetName(monster); }) == blank) << monster;
   }
 }

@@ -12,7 +12,7 @@
 #include "platform/gfx.h"
 #include "platform/paths.h"
 #include "platform/sound_device.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "sim/stats.h"
 #include "support/test_support.h"
 
@@ -20,8 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using graphics::AddScreenEffect;
-using shell::Hero;
-using shell::ScreenEffects;
+using state::Hero;
+using state::ScreenEffects;
 
 // A 4 × 4 uncompressed true-colour TGA of one colour, top row first.
 std::string MakeTga(uint8_t r, uint8_t g, uint8_t b) {
@@ -85,11 +85,11 @@ class ScreenEffectsTest : public ::testing::Test {
     testing_support::OpenHeadlessDevice(world_);
     platform::ForgetResolvedPaths();
     graphics::ReleaseAllTextures();
-    shell::ResetGameState();
+    state::ResetGameState();
     graphics::ClearScreenEffects();
-    shell::GameLevel = 1;
-    shell::HeroItems[5].Name = "布衣";
-    shell::HeroItems[5].Pic2 = 1;
+    state::GameLevel = 1;
+    state::HeroItems[5].Name = "布衣";
+    state::HeroItems[5].Pic2 = 1;
     graphics::RefreshHeroSheets();
     Hero.ZhiYe = "法师";
     Hero.HP = 50, Hero.HpMax = 60, Hero.Mp = 30, Hero.MpMax = 40;
@@ -127,17 +127,17 @@ class ScreenEffectsTest : public ::testing::Test {
   }
 
   static inline std::string world_;
-  shell::PlayerRecord own_;
+  state::PlayerRecord own_;
 };
 
 TEST_F(ScreenEffectsTest, AnEffectTakesTheFirstFreeSlotAndIsDroppedWhenAllAreBusy) {
   EXPECT_FALSE(AddScreenEffect(0, 1, 1, 0));  // kinds that cannot be shown take no slot
   EXPECT_FALSE(AddScreenEffect(11, 1, 1, 0));
-  for (int i = 1; i <= shell::kScreenEffectCount; ++i) EXPECT_TRUE(AddScreenEffect(4, i, 2, 0));
+  for (int i = 1; i <= state::kScreenEffectCount; ++i) EXPECT_TRUE(AddScreenEffect(4, i, 2, 0));
   EXPECT_FALSE(AddScreenEffect(1, 0, 0, 0));
   ScreenEffects[7] = {};
   EXPECT_TRUE(AddScreenEffect(3, 30, 40, 2));
-  const shell::ScreenEffect& e = ScreenEffects[7];
+  const state::ScreenEffect& e = ScreenEffects[7];
   EXPECT_EQ(e.EffectKind, 3);
   EXPECT_EQ(e.X, 30);
   EXPECT_EQ(e.Y, 40);
@@ -187,8 +187,8 @@ TEST_F(ScreenEffectsTest, ParalysisSparksCycleTheirFourPicturesEveryFiveFrames) 
 TEST_F(ScreenEffectsTest, EachKindDrawsItsPictureAtItsPlace) {
   // The view: camera at (20, 30), sliding by (6, -4); cell effects belong to cell (25, 36),
   // whose cell point is (5 × 48 + 6, 6 × 32 − 4) = (246, 188).
-  shell::CamX = 20;
-  shell::CamY = 30;
+  state::CamX = 20;
+  state::CamY = 30;
   graphics::ScrollX = 6;
   graphics::ScrollY = -4;
   struct Case {
@@ -228,7 +228,7 @@ TEST_F(ScreenEffectsTest, TheGlowAndTheTransformationPlayTheirSoundsOnlyWithSoun
   ASSERT_TRUE(platform::SoundDeviceIsOpen());
   platform::RecordSoundPlays(true);
   platform::TakeRecordedSoundPlays();
-  shell::Options.SoundOn = true;
+  state::Options.SoundOn = true;
   AddScreenEffect(1, 0, 0, 0);
   AddScreenEffect(8, 0, 0, 0);
   RunFrames(1);
@@ -243,7 +243,7 @@ TEST_F(ScreenEffectsTest, TheGlowAndTheTransformationPlayTheirSoundsOnlyWithSoun
   EXPECT_TRUE(platform::TakeRecordedSoundPlays().empty());
 
   graphics::ClearScreenEffects();
-  shell::Options.SoundOn = false;
+  state::Options.SoundOn = false;
   AddScreenEffect(1, 0, 0, 0);
   AddScreenEffect(8, 0, 0, 0);
   RunFrames(3);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gfx.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "shell/shutdown.h"
 #include "support/test_support.h"
 
@@ -26,7 +26,7 @@ class TextureStore : public ::testing::Test {
     world_ = testing_support::CopyOfTestWorld();
     testing_support::OpenHeadlessDevice(world_);
     graphics::ReleaseAllTextures();
-    shell::ResetGameState();
+    state::ResetGameState();
   }
   void TearDown() override { graphics::ReleaseAllTextures(); }
   static void TearDownTestSuite() { testing_support::CloseHeadlessDevice(); }
@@ -109,10 +109,10 @@ TEST_F(TextureStore, ResidentTexturesLoadFromTheBuiltWorld) {
 TEST_F(TextureStore, RefreshHeroSheetsFollowsTheEquipment) {
   WriteFile(world_ / "date/Weapon/3.zb", OffsetFile(280, 100, 7));
   WriteFile(world_ / "date/Rpg/1.zb", OffsetFile(280, 200, 9));
-  shell::HeroItems[1].Name = "铁剑";
-  shell::HeroItems[1].Pic2 = 3;
-  shell::HeroItems[5].Name = "布衣";
-  shell::HeroItems[5].Pic2 = 1;
+  state::HeroItems[1].Name = "铁剑";
+  state::HeroItems[1].Pic2 = 3;
+  state::HeroItems[5].Name = "布衣";
+  state::HeroItems[5].Pic2 = 1;
   graphics::RefreshHeroSheets();
   EXPECT_EQ(graphics::WeaponPic, 3);
   EXPECT_EQ(graphics::WeaponOffsets[1].x, 101);
@@ -120,14 +120,14 @@ TEST_F(TextureStore, RefreshHeroSheetsFollowsTheEquipment) {
   EXPECT_EQ(graphics::BodyOffsets[280].x, 480);
 
   // Taking the weapon off: no weapon sheet, the old offsets stay (nothing draws them).
-  shell::HeroItems[1] = shell::ItemRecord{};
+  state::HeroItems[1] = state::ItemRecord{};
   graphics::RefreshHeroSheets();
   EXPECT_EQ(graphics::WeaponPic, 0);
   EXPECT_EQ(graphics::WeaponOffsets[1].x, 101);
 }
 
 TEST_F(TextureStore, AMissingOffsetFileEndsTheGame) {
-  shell::HeroItems[5].Pic2 = 77;  // no such body sheet in the test world
+  state::HeroItems[5].Pic2 = 77;  // no such body sheet in the test world
   testing::internal::CaptureStdout();
   EXPECT_THROW(graphics::RefreshHeroSheets(), shell::ProgramEnded);
   testing::internal::GetCapturedStdout();

@@ -4,7 +4,7 @@
 #include "graphics/compose.h"
 #include "platform/input.h"
 #include "platform/paths.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "sim/movement.h"
 #include "sim/player.h"
 #include "support/test_support.h"
@@ -36,16 +36,16 @@ TEST_P(Gates, ARunTakesTheEndCellsGateElseThePassedOne) {
   platform::SetAppDir(dir);
   platform::ForgetResolvedPaths();
   platform::ReleaseAllInput();
-  shell::ResetGameState();
+  state::ResetGameState();
   sim::ResetPlayerState();
   map_fixture::SetMonsterKinds();
   ASSERT_TRUE(world::MoveTo("#move 0101 5 5"));
-  shell::Hero.HP = 10;
-  shell::Hero.Direction = 2;
-  shell::HeroState = "跑";
+  state::Hero.HP = 10;
+  state::Hero.Direction = 2;
+  state::HeroState = "跑";
   sim::CheckPath();
   for (int tick = 0; tick < 18; ++tick) sim::PlayerStep();
-  EXPECT_EQ(shell::Hero.SubMap, 2);
+  EXPECT_EQ(state::Hero.SubMap, 2);
   EXPECT_EQ(sim::HeroCol(), gateOnEndCell ? 8 : 3);
   EXPECT_EQ(sim::HeroRow(), gateOnEndCell ? 9 : 4);
   world::ReleaseMinimapPicture();

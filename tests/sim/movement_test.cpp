@@ -11,20 +11,21 @@
 #include "platform/rnd.h"
 #include "script/dialogue.h"
 #include "shell/dialogs.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "sim/combat.h"
 #include "sim/player.h"
+#include "shell/game_input.h"
 #include "support/test_support.h"
 
 namespace {
 
-using shell::Hero;
+using state::Hero;
 
 // A 30 × 30 sub-map with the hero on cell (13, 13) facing south, nothing blocked.
 class Movement : public ::testing::Test {
  protected:
   void SetUp() override {
-    shell::ResetGameState();
+    state::ResetGameState();
     sim::ResetPlayerState();
     graphics::ScrollX = graphics::ScrollY = 0;
     graphics::SetViewForStep(-1);
@@ -32,17 +33,17 @@ class Movement : public ::testing::Test {
     platform::ReleaseAllInput();
     script::Pspt.visible = false;
     Hero.SubMap = 1;
-    shell::SubMapWidth[1] = 30;
-    shell::SubMapHeight[1] = 30;
-    shell::CamX = 5;  // hero on (CamX + 8, CamY + 8) = (13, 13)
-    shell::CamY = 5;
+    state::SubMapWidth[1] = 30;
+    state::SubMapHeight[1] = 30;
+    state::CamX = 5;  // hero on (CamX + 8, CamY + 8) = (13, 13)
+    state::CamY = 5;
     Hero.HP = 10;
     Hero.Direction = 4;
-    shell::HeroState = "停";
+    state::HeroState = "停";
   }
   void TearDown() override { platform::ReleaseAllInput(); }
 
-  static void Block(int col, int row) { shell::Occupancy.Set(col, row, shell::kOccupancyBlocked); }
+  static void Block(int col, int row) { state::Occupancy.Set(col, row, state::kOccupancyBlocked); }
   static void Hold(platform::Key key) {
     platform::InputEvent press;
     press.kind = platform::InputKind::KeyDown;
@@ -59,7 +60,7 @@ class Movement : public ::testing::Test {
     do {
       sim::PlayerStep();
       ++ticks;
-    } while (!(shell::HeroState == "停") && ticks < 100);
+    } while (!(state::HeroState == "停") && ticks < 100);
     return ticks;
   }
 };
@@ -75,18 +76,18 @@ TEST_F(Movement, AimingFacesTheCursorAndWalksOnlyNextToTheHero) {
       {12, 12, 3, "跑"}, {7, 12, 4, "跑"}, {2, 1, 7, "跑"},
   };
   for (const Case& c : cases) {
-    shell::HeroState = "停";
+    state::HeroState = "停";
     PointAt(c.col, c.row);
     sim::AimAtCursor();
     EXPECT_EQ(Hero.Direction, c.direction) << c.col << "," << c.row;
-    EXPECT_EQ(shell::HeroState, shell::StateText(c.state)) << c.col << "," << c.row;
+    EXPECT_EQ(state::HeroState, state::StateText(c.state)) << c.col << "," << c.row;
   }
   Hero.Direction = 1;  // the hero's own cell changes nothing
-  shell::HeroState = "停";
+  state::HeroState = "停";
   PointAt(7, 7);
   sim::AimAtCursor();
   EXPECT_EQ(Hero.Direction, 1);
-  EXPECT_EQ(shell::HeroState, shell::StateText("停"));
+  EXPECT_EQ(state::HeroState, state::StateText("停"));
 }
 
 TEST_F(Movement, KeysRunAndTheFirstMatchingCombinationWins) {
@@ -99,37 +100,37 @@ TEST_F(Movement, KeysRunAndTheFirstMatchingCombinationWins) {
       {{KeyW, KeyS}, 0}, {{KeyW, KeyA, KeyD}, 7}, {{KeyS, KeyD}, 3}, {{KeyA}, 6}, {{KeyD}, 2}};
   for (const Case& c : cases) {
     platform::ReleaseAllInput();
-    shell::HeroState = "停";
+    state::HeroState = "停";
     for (Key k : c.keys) Hold(k);
     sim::ReadMoveKeys();
     EXPECT_EQ(Hero.Direction, c.direction);
-    EXPECT_EQ(shell::HeroState, shell::StateText("跑"));
+    EXPECT_EQ(state::HeroState, state::StateText("跑"));
   }
   platform::ReleaseAllInput();
-  shell::HeroState = "停";
+  state::HeroState = "停";
   script::Pspt.visible = true;  // a dialogue keeps the hero where he is
   Hold(KeyW);
   sim::ReadMoveKeys();
-  EXPECT_EQ(shell::HeroState, shell::StateText("停"));
+  EXPECT_EQ(state::HeroState, state::StateText("停"));
 }
 
 TEST_F(Movement, BlockedCellsShortenARunOrStopAWalk) {
   Hero.Direction = 2;
-  shell::HeroState = "跑";
+  state::HeroState = "跑";
   Block(15, 13);  // the run's second cell
   sim::CheckPath();
-  EXPECT_EQ(shell::HeroState, shell::StateText("走"));
+  EXPECT_EQ(state::HeroState, state::StateText("走"));
   Block(14, 13);
   sim::CheckPath();
-  EXPECT_EQ(shell::HeroState, shell::StateText("停"));
+  EXPECT_EQ(state::HeroState, state::StateText("停"));
   // A diagonal step passes between two blocked cells; the sub-map's edge blocks.
   Hero.Direction = 3;
   Block(14, 14);
-  shell::HeroState = "走";
-  shell::Occupancy.Set(14, 14, 0);
+  state::HeroState = "走";
+  state::Occupancy.Set(14, 14, 0);
   Block(13, 14);
   sim::CheckPath();
-  EXPECT_EQ(shell::HeroState, shell::StateText("走"));
+  EXPECT_EQ(state::HeroState, state::StateText("走"));
   EXPECT_TRUE(sim::CellBlocked(0, 5));
   EXPECT_TRUE(sim::CellBlocked(31, 5));
   EXPECT_FALSE(sim::CellBlocked(30, 30));
@@ -139,12 +140,12 @@ TEST_F(Movement, AWalkMovesOneCellInTwentyFourTicksAndSlidesBackToZero) {
   PointAt(8, 7);
   sim::MoveHeld = 1;
   sim::PlayerStep();  // standing input turns the hero east and starts the walk
-  EXPECT_EQ(shell::CamX, 6);
+  EXPECT_EQ(state::CamX, 6);
   EXPECT_EQ(graphics::ViewCol0, -1);
   sim::MoveHeld = 0;
   int ticks = 1 + StepUntilStanding();
   EXPECT_EQ(ticks, 24);
-  EXPECT_EQ(shell::CamX, 6);
+  EXPECT_EQ(state::CamX, 6);
   EXPECT_EQ(graphics::ScrollX, 0);
   EXPECT_EQ(graphics::ScrollY, 0);
   EXPECT_EQ(sim::ActionTick, 0);
@@ -156,18 +157,18 @@ TEST_F(Movement, ARunMovesTwoCellsInEighteenTicks) {
   platform::ReleaseAllInput();
   int ticks = 1 + StepUntilStanding();
   EXPECT_EQ(ticks, 18);
-  EXPECT_EQ(shell::CamY, 7);
+  EXPECT_EQ(state::CamY, 7);
   EXPECT_EQ(graphics::ScrollY, 0);
   EXPECT_EQ(graphics::ViewRow0, -1);
-  EXPECT_EQ(shell::HeroFrame, 80 + 6 * 4 + 6);  // the run's sixth picture facing south
+  EXPECT_EQ(state::HeroFrame, 80 + 6 * 4 + 6);  // the run's sixth picture facing south
 }
 
 TEST_F(Movement, TheEndCellsGateWinsOverThePassedOne) {
   Hero.MainMap = 1;
-  shell::SetCellText(1, 13, 14, 4, "010200050006");  // passed over
+  state::SetCellText(1, 13, 14, 4, "010200050006");  // passed over
   EXPECT_EQ(sim::GateMoveText(13, 14), "#MOVE 0102 0005 0006");
   EXPECT_EQ(sim::GateMoveText(13, 16), "");
-  shell::SetCellText(1, 13, 15, 4, "010300070008");  // the end cell
+  state::SetCellText(1, 13, 15, 4, "010300070008");  // the end cell
   EXPECT_EQ(sim::GateMoveText(13, 15), "#MOVE 0103 0007 0008");
 }
 
@@ -195,9 +196,9 @@ TEST_F(Movement, HotKeysSelectTheBoundSkill) {
   sim::SelectSkillByKey(4);
   EXPECT_FALSE(sim::QiSlashOn);
   sim::SelectSkillByKey(2);
-  EXPECT_EQ(shell::Spirit.Level, 2);
+  EXPECT_EQ(state::Spirit.Level, 2);
   sim::SelectSkillByKey(2);
-  EXPECT_EQ(shell::Spirit.Level, 0);
+  EXPECT_EQ(state::Spirit.Level, 0);
   sim::SelectSkillByKey(5);  // bound to nothing
   EXPECT_EQ(Hero.NowMc, 9);
   EXPECT_EQ(graphics::LiveMessageTexts(),
@@ -211,36 +212,36 @@ TEST_F(Movement, StandingHitAndDyingAnimationsStepThroughTheirFrames) {
   for (int tick = 0; tick < 45; ++tick) {
     sim::PlayerStep();
     if (tick == 1 || tick == 10 || tick == 20 || tick == 30 || tick == 40)
-      standing.push_back(shell::HeroFrame);
+      standing.push_back(state::HeroFrame);
   }
   EXPECT_EQ(standing, (std::vector<int>{9, 10, 11, 12, 9}));
   // Being hit: three pictures over ticks 0..8; the tenth step stands him up.
-  shell::HeroState = "被攻击";
+  state::HeroState = "被攻击";
   sim::ActionTick = 0;
   sim::ActionStep = 0;
   int ticks = StepUntilStanding();
   EXPECT_EQ(ticks, 10);
-  EXPECT_EQ(shell::HeroFrame, 224 + 3 * 2 + 3);
+  EXPECT_EQ(state::HeroFrame, 224 + 3 * 2 + 3);
   // Dying: the last picture stays and the state ends blank.
-  shell::HeroState = "死亡";
+  state::HeroState = "死亡";
   sim::ActionTick = 1;
   sim::ActionStep = 0;
   for (int tick = 0; tick < 20; ++tick) sim::PlayerStep();
-  EXPECT_TRUE(shell::HeroState.IsBlank());
-  EXPECT_EQ(shell::HeroFrame, 248 + 4 * 2 + 4);
+  EXPECT_TRUE(state::HeroState.IsBlank());
+  EXPECT_EQ(state::HeroFrame, 248 + 4 * 2 + 4);
 }
 
 TEST_F(Movement, AnAttackWithoutItsSwingReturnsToStanding) {
   sim::StartAttack();
-  EXPECT_EQ(shell::HeroState, shell::StateText("攻击"));
+  EXPECT_EQ(state::HeroState, state::StateText("攻击"));
   sim::PlayerStep();
-  EXPECT_EQ(shell::HeroState, shell::StateText("停"));
+  EXPECT_EQ(state::HeroState, state::StateText("停"));
 }
 
 TEST_F(Movement, ScreenshotNamesAreDateTimeAndANumber) {
   platform::FreezeWallClock(true);
   platform::FeedRndSequence({0.5});
-  EXPECT_EQ(sim::ScreenshotName(), "20001100049.bmp");
+  EXPECT_EQ(shell::ScreenshotName(), "20001100049.bmp");
   platform::FreezeWallClock(false);
 }
 
@@ -254,7 +255,7 @@ TEST(Screenshot, F9WritesTheGameViewIntoThePicFolder) {
   shell::SetBoxesAnswerThemselves(true);
   platform::FreezeWallClock(true);
   platform::FeedRndSequence({0.0});
-  sim::OnGameKeyDown(platform::KeyF9);
+  shell::OnGameKeyDown(platform::KeyF9);
   platform::FreezeWallClock(false);
   shell::SetBoxesAnswerThemselves(false);
   testing_support::CloseHeadlessDevice();

@@ -3,25 +3,25 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 namespace {
 
 class Stats : public ::testing::Test {
  protected:
   void SetUp() override {
-    shell::ResetGameState();
+    state::ResetGameState();
     sim::HeroPanel = sim::HeroPanelRecord{};
   }
   static void Carry(int slot, int weight) {
-    shell::HeroItems[slot].Name = "物" + std::to_string(slot);
-    shell::HeroItems[slot].Weight = weight;
-    shell::HeroItems[slot].Pic1 = 7;
+    state::HeroItems[slot].Name = "物" + std::to_string(slot);
+    state::HeroItems[slot].Weight = weight;
+    state::HeroItems[slot].Pic1 = 7;
   }
 };
 
 TEST_F(Stats, OnlyWornQuickBarAndBagItemsWeigh) {
-  shell::Hero.Heavy = 35;
+  state::Hero.Heavy = 35;
   Carry(5, 3);    // worn
   Carry(11, 2);   // quick bar
   Carry(21, 4);   // bag
@@ -39,7 +39,7 @@ TEST_F(Stats, OnlyWornQuickBarAndBagItemsWeigh) {
 }
 
 TEST_F(Stats, LabelsShowTheHerosValues) {
-  shell::PlayerRecord& h = shell::Hero;
+  state::PlayerRecord& h = state::Hero;
   h.Level = 10;
   h.Ex = 500;
   h.Dc = 1;
@@ -68,21 +68,21 @@ TEST_F(Stats, EvasionAndAccuracyAreWords) {
                         {5, "中", "很低"}, {6, "高", "低"},   {8, "高", "一般"},
                         {11, "高", "好"},  {12, "高", "很好"}};
   for (const Case& c : cases) {
-    shell::Hero.Nb = c.value;
-    shell::Hero.Acc = c.value;
+    state::Hero.Nb = c.value;
+    state::Hero.Acc = c.value;
     sim::RefreshHeroPanel();
     EXPECT_EQ(sim::HeroPanel.Lnb, c.nb) << c.value;
     EXPECT_EQ(sim::HeroPanel.Lacc, c.acc) << c.value;
   }
-  shell::Hero.Nb = -1;  // a negative value leaves the word as it was
+  state::Hero.Nb = -1;  // a negative value leaves the word as it was
   sim::RefreshHeroPanel();
   EXPECT_EQ(sim::HeroPanel.Lnb, "高");
 }
 
 TEST_F(Stats, SkillIconsAtLevelOneAndTreeLinesAtLevelTwo) {
-  for (int i = 1; i <= 15; ++i) shell::Hero.M[i] = "??0";
-  shell::Hero.M[1] = "F11";
-  shell::Hero.M[11] = "F32";
+  for (int i = 1; i <= 15; ++i) state::Hero.M[i] = "??0";
+  state::Hero.M[1] = "F11";
+  state::Hero.M[11] = "F32";
   sim::RefreshHeroPanel();
   EXPECT_EQ(sim::HeroPanel.McI[1], "\\date\\mgc\\ico\\1.bmp");
   EXPECT_EQ(sim::HeroPanel.McI[2], "");
@@ -90,11 +90,11 @@ TEST_F(Stats, SkillIconsAtLevelOneAndTreeLinesAtLevelTwo) {
   EXPECT_EQ(sim::HeroPanel.Lsp[2], "??");
   EXPECT_EQ(sim::HeroPanel.Line11, 0);  // level 1 does not colour the line yet
   EXPECT_EQ(sim::HeroPanel.Line31, 3);
-  shell::Hero.M[1] = "F12";
+  state::Hero.M[1] = "F12";
   sim::RefreshHeroPanel();
   EXPECT_EQ(sim::HeroPanel.Line11, 1);
   EXPECT_EQ(sim::HeroPanel.Line21, 2);
-  shell::Hero.M[1] = "F10";
+  state::Hero.M[1] = "F10";
   sim::RefreshHeroPanel();
   EXPECT_EQ(sim::HeroPanel.Line11, 1);  // never set back to grey here
 }

@@ -7,7 +7,7 @@
 #include "data/save_file.h"
 #include "data/seal.h"
 #include "data/table_store.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "support/test_support.h"
 
 namespace {
@@ -51,30 +51,30 @@ TEST(Heroedit, SetsTheReturnPointAndLevelAndKeepsTheSaveSealed) {
   const fs::path save = MakeSealedSave();
   ASSERT_EQ(RunHeroedit(save, "GoMain=33 GoSub=1 GoX=24 GoY=70 MapS=4 Level=30 Et7=2"), 0);
   EXPECT_TRUE(data::IsSealed(save));
-  shell::ResetGameState();
+  state::ResetGameState();
   data::ReadSave(save, "游侠");
-  EXPECT_EQ(shell::Hero.GoMain, 33);
-  EXPECT_EQ(shell::Hero.GoSub, 1);
-  EXPECT_EQ(shell::Hero.GoX, 24);
-  EXPECT_EQ(shell::Hero.GoY, 70);
-  EXPECT_EQ(shell::Hero.MapS, 4);
-  EXPECT_EQ(shell::Hero.Level, 30);
-  EXPECT_EQ(shell::Hero.Et[7], 2);
+  EXPECT_EQ(state::Hero.GoMain, 33);
+  EXPECT_EQ(state::Hero.GoSub, 1);
+  EXPECT_EQ(state::Hero.GoX, 24);
+  EXPECT_EQ(state::Hero.GoY, 70);
+  EXPECT_EQ(state::Hero.MapS, 4);
+  EXPECT_EQ(state::Hero.Level, 30);
+  EXPECT_EQ(state::Hero.Et[7], 2);
 }
 
 TEST(Heroedit, PutsANewItemOfTheWorldsTableIntoASlot) {
   const fs::path save = MakeSealedSave(testing_support::CopyOfTestWorld());
   ASSERT_EQ(RunHeroedit(save, "Slot5=布衣 Slot21=木剑"), 0);
-  shell::ResetGameState();
+  state::ResetGameState();
   data::ReadSave(save, "游侠");
-  const shell::ItemRecord& robe = shell::HeroItems[5];
+  const state::ItemRecord& robe = state::HeroItems[5];
   EXPECT_EQ(robe.Name, "布衣");
   EXPECT_EQ(robe.Type, 12);
   EXPECT_EQ(robe.Pic2, 1);
   EXPECT_EQ(robe.DfMax, 1);
   EXPECT_EQ(robe.Money, 65 / 2);  // a new item is worth half its price
-  EXPECT_EQ(shell::HeroItems[21].Name, "木剑");
-  EXPECT_TRUE(shell::HeroItems[6].IsEmpty());
+  EXPECT_EQ(state::HeroItems[21].Name, "木剑");
+  EXPECT_TRUE(state::HeroItems[6].IsEmpty());
 }
 
 TEST(Heroedit, RefusesTextColumnsUnknownNamesItemsAndBadNumbersWithoutTouchingTheSave) {

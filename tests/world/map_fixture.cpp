@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "platform/gbk.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "support/test_support.h"
 
 namespace map_fixture {
@@ -54,20 +54,20 @@ void WriteMap(const std::filesystem::path& appDir, int map,
 }
 
 void SetMonsterKinds() {
-  shell::MonsterKinds.Clear();
-  shell::MonsterKind chicken;
+  state::MonsterKinds.Clear();
+  state::MonsterKind chicken;
   chicken.MonName = "鸡";
   chicken.Hp = 5;
   chicken.R = 10;
   chicken.G = 20;
   chicken.B = 30;
   chicken.A = 40;
-  shell::MonsterKinds.Add(chicken);
-  shell::MonsterKind dog;
+  state::MonsterKinds.Add(chicken);
+  state::MonsterKind dog;
   dog.MonName = "野狗";
   dog.Hp = 15;
-  shell::MonsterKinds.Add(dog);
-  shell::MonsterKindCount = 2;
+  state::MonsterKinds.Add(dog);
+  state::MonsterKindCount = 2;
 }
 
 }  // namespace map_fixture

@@ -10,11 +10,12 @@
 #include "platform/gbk.h"
 #include "platform/paths.h"
 #include "platform/zip_archive.h"
-#include "shell/hero_panel.h"
+#include "sim/hero_panel.h"
 #include "shell/shutdown.h"
-#include "shell/system_menu.h"
+#include "sysmenu/system_menu.h"
 #include "support/test_support.h"
 #include "world/map_fixture.h"
+#include "world/minimap.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class MapLoad : public ::testing::Test {
     dir_ = testing_support::MakeTempDir();
     platform::SetAppDir(dir_);
     platform::ForgetResolvedPaths();
-    shell::ResetGameState();
+    state::ResetGameState();
     map_fixture::SetMonsterKinds();
   }
   // Loads a map that must end the game; returns the boxes it showed.
@@ -58,24 +59,24 @@ TEST_F(MapLoad, TheHeaderSaysHowManySubMapsAreRead) {
       {SubMapText("甲", 4, 3, MonsterAt(2, 2, "M鸡")),
        SubMapText("乙", 5, 5, MonsterAt(4, 1, "M野狗"), {"#GOMAP"}), SubMapText("丙", 2, 2)},
       "2");
-  shell::Psys2.visible = true;
-  shell::BorderPanelsVisible = shell::MinimapShown = false;
+  sim::Psys2.visible = true;
+  world::BorderPanelsVisible = world::MinimapShown = false;
   world::LoadMap(3);
-  EXPECT_FALSE(shell::Psys2.visible);  // the loading picture took the screen
-  EXPECT_TRUE(shell::BorderPanelsVisible);
-  EXPECT_TRUE(shell::MinimapShown);
-  EXPECT_EQ(shell::Hero.MainMap, 3);
-  EXPECT_EQ(shell::SubMapCount, 2);
-  EXPECT_EQ(shell::SubMapNames[1], "甲");
-  EXPECT_EQ(shell::SubMapNames[2], "乙");
-  EXPECT_EQ(shell::SubMapNames[3], "");
-  EXPECT_EQ(shell::SubMapWidth[3], 0);
-  EXPECT_EQ(shell::CellText(3, 1, 1, 1), "");
-  EXPECT_EQ(shell::SubMapScripts[2], "#GOMAP\r\n");
+  EXPECT_FALSE(sim::Psys2.visible);  // the loading picture took the screen
+  EXPECT_TRUE(world::BorderPanelsVisible);
+  EXPECT_TRUE(world::MinimapShown);
+  EXPECT_EQ(state::Hero.MainMap, 3);
+  EXPECT_EQ(state::SubMapCount, 2);
+  EXPECT_EQ(state::SubMapNames[1], "甲");
+  EXPECT_EQ(state::SubMapNames[2], "乙");
+  EXPECT_EQ(state::SubMapNames[3], "");
+  EXPECT_EQ(state::SubMapWidth[3], 0);
+  EXPECT_EQ(state::CellText(3, 1, 1, 1), "");
+  EXPECT_EQ(state::SubMapScripts[2], "#GOMAP\r\n");
   // Monsters are numbered per sub-map.
-  EXPECT_EQ(shell::OccupancyText(shell::OccupancyTemplates[1].Get(2, 2)), "M0001");
-  EXPECT_EQ(shell::OccupancyText(shell::OccupancyTemplates[2].Get(4, 1)), "M0001");
-  EXPECT_EQ(shell::MonsterTemplates[2][1].Kind, 2);
+  EXPECT_EQ(state::OccupancyText(state::OccupancyTemplates[1].Get(2, 2)), "M0001");
+  EXPECT_EQ(state::OccupancyText(state::OccupancyTemplates[2].Get(4, 1)), "M0001");
+  EXPECT_EQ(state::MonsterTemplates[2][1].Kind, 2);
   EXPECT_TRUE(fs::exists(dir_ / "map/0301.map"));
   EXPECT_TRUE(fs::exists(dir_ / "map/0302.map"));
   EXPECT_FALSE(fs::exists(dir_ / "map/0303.map"));
@@ -88,11 +89,11 @@ TEST_F(MapLoad, LoadingAnotherMapEmptiesTheFirst) {
   map_fixture::WriteMap(dir_, 2, {SubMapText("丙", 2, 2)});
   world::LoadMap(1);
   world::LoadMap(2);
-  EXPECT_EQ(shell::SubMapCount, 1);
-  EXPECT_EQ(shell::SubMapNames[2], "");
-  EXPECT_EQ(shell::MonsterTemplateCount[1], 0);
-  EXPECT_EQ(shell::OccupancyTemplates[1].Get(1, 1), 0);
-  EXPECT_EQ(shell::OccupancyTemplates[2].Get(1, 1), 0);
+  EXPECT_EQ(state::SubMapCount, 1);
+  EXPECT_EQ(state::SubMapNames[2], "");
+  EXPECT_EQ(state::MonsterTemplateCount[1], 0);
+  EXPECT_EQ(state::OccupancyTemplates[1].Get(1, 1), 0);
+  EXPECT_EQ(state::OccupancyTemplates[2].Get(1, 1), 0);
 }
 
 TEST_F(MapLoad, ExtractedFilesStayAndAreReplacedOnTheNextLoad) {
@@ -113,7 +114,7 @@ TEST_F(MapLoad, AZeroFloorShowsItsWarningBoxAndLoadingGoesOn) {
   std::string out = testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("box: 侠影江湖 | 1 0\n"), std::string::npos) << out;
   EXPECT_NE(out.find("box: 侠影江湖 | 2 0\n"), std::string::npos) << out;
-  EXPECT_EQ(shell::SubMapCount, 1);
+  EXPECT_EQ(state::SubMapCount, 1);
 }
 
 TEST_F(MapLoad, MissingOrBrokenFilesEndTheGame) {
@@ -180,24 +181,24 @@ TEST(WorldMaps, TheBuiltWorldsMapsLoad) {
   fs::path world = testing_support::CopyOfTestWorld();
   platform::SetAppDir(world);
   platform::ForgetResolvedPaths();
-  shell::ResetGameState();
+  state::ResetGameState();
   data::LoadMonsterKinds(1);
   world::LoadMap(1);
-  EXPECT_GE(shell::SubMapCount, 2);
-  EXPECT_EQ(shell::SubMapNames[1], "镇安村");
+  EXPECT_GE(state::SubMapCount, 2);
+  EXPECT_EQ(state::SubMapNames[1], "镇安村");
   EXPECT_TRUE(world::CellInsideSubMap(1, 13, 13));
-  EXPECT_EQ(shell::OccupancyTemplates[1].Get(13, 13), 0);
+  EXPECT_EQ(state::OccupancyTemplates[1].Get(13, 13), 0);
   int monsters = 0;
-  for (int s = 1; s <= shell::SubMapCount; ++s) monsters += shell::MonsterTemplateCount[s];
+  for (int s = 1; s <= state::SubMapCount; ++s) monsters += state::MonsterTemplateCount[s];
   EXPECT_GT(monsters, 0);
   world::LoadMap(2);
-  EXPECT_EQ(shell::SubMapNames[1], "齐扬城");
+  EXPECT_EQ(state::SubMapNames[1], "齐扬城");
 }
 
 TEST(CellInsideSubMap, OnlyCellsOfTheSubMapsOwnSize) {
-  shell::ResetGameState();
-  shell::SubMapWidth[2] = 40;
-  shell::SubMapHeight[2] = 30;
+  state::ResetGameState();
+  state::SubMapWidth[2] = 40;
+  state::SubMapHeight[2] = 30;
   struct Case {
     int subMap, col, row;
     bool inside;

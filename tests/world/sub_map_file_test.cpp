@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "world/map_fixture.h"
 
 namespace {
@@ -75,7 +75,7 @@ TEST(SubMapItems, NumericValueZeroIsTheWarningTest) {
 class SubMapFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    shell::ResetGameState();
+    state::ResetGameState();
     map_fixture::SetMonsterKinds();
   }
 };
@@ -90,22 +90,22 @@ TEST_F(SubMapFile, CellsAreReadColumnByColumnIntoTheirLayers) {
       world::ReadSubMapText(Gbk(SubMapText("村口", 2, 3, cells, {"#SAY 你好,侠客", "#GOMAP"})), 4);
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_TRUE(r.warnings.empty());
-  EXPECT_EQ(shell::SubMapNames[4], "村口");
-  EXPECT_EQ(shell::SubMapWidth[4], 2);
-  EXPECT_EQ(shell::SubMapHeight[4], 3);
-  EXPECT_EQ(shell::CellText(4, 2, 3, 1), "23");
-  EXPECT_EQ(shell::CellText(4, 2, 1, 2), "10007");
-  EXPECT_EQ(shell::CellText(4, 2, 2, 4), "010200050006");
-  EXPECT_EQ(shell::CellText(4, 1, 1, 3), "N甲1003");
-  const shell::OccupancyGrid& grid = shell::OccupancyTemplates[4];
-  EXPECT_EQ(grid.Get(1, 1), shell::kOccupancyBlocked);  // an NPC
-  EXPECT_EQ(grid.Get(2, 3), shell::kOccupancyBlocked);  // a wall
+  EXPECT_EQ(state::SubMapNames[4], "村口");
+  EXPECT_EQ(state::SubMapWidth[4], 2);
+  EXPECT_EQ(state::SubMapHeight[4], 3);
+  EXPECT_EQ(state::CellText(4, 2, 3, 1), "23");
+  EXPECT_EQ(state::CellText(4, 2, 1, 2), "10007");
+  EXPECT_EQ(state::CellText(4, 2, 2, 4), "010200050006");
+  EXPECT_EQ(state::CellText(4, 1, 1, 3), "N甲1003");
+  const state::OccupancyGrid& grid = state::OccupancyTemplates[4];
+  EXPECT_EQ(grid.Get(1, 1), state::kOccupancyBlocked);  // an NPC
+  EXPECT_EQ(grid.Get(2, 3), state::kOccupancyBlocked);  // a wall
   EXPECT_EQ(grid.Get(2, 2), 0);
-  EXPECT_EQ(grid.Get(3, 1), shell::kOccupancyBlocked);  // beyond the sub-map's width
-  EXPECT_EQ(grid.Get(1, 4), shell::kOccupancyBlocked);  // beyond its height
-  EXPECT_EQ(shell::CellText(4, 3, 1, 1), "");
+  EXPECT_EQ(grid.Get(3, 1), state::kOccupancyBlocked);  // beyond the sub-map's width
+  EXPECT_EQ(grid.Get(1, 4), state::kOccupancyBlocked);  // beyond its height
+  EXPECT_EQ(state::CellText(4, 3, 1, 1), "");
   // A comma cuts a script line in two.
-  EXPECT_EQ(shell::SubMapScripts[4], "#SAY 你好\r\n侠客\r\n#GOMAP\r\n");
+  EXPECT_EQ(state::SubMapScripts[4], "#SAY 你好\r\n侠客\r\n#GOMAP\r\n");
 }
 
 TEST_F(SubMapFile, MonsterStartPlacesBecomeNumberedMonsters) {
@@ -120,23 +120,23 @@ TEST_F(SubMapFile, MonsterStartPlacesBecomeNumberedMonsters) {
   ASSERT_TRUE(world::ReadSubMapText(Gbk(SubMapText("山", 3, 2, cells)), 1).ok);
   ASSERT_TRUE(world::ReadSubMapText(Gbk(SubMapText("山", 3, 2, cells)), 2).ok);
   for (int s : {1, 2}) {
-    EXPECT_EQ(shell::MonsterTemplateCount[s], 3);
-    const shell::OccupancyGrid& grid = shell::OccupancyTemplates[s];
-    EXPECT_EQ(shell::OccupancyText(grid.Get(1, 2)), "M0001");
-    EXPECT_EQ(shell::OccupancyText(grid.Get(2, 1)), "M0002");
-    EXPECT_EQ(shell::OccupancyText(grid.Get(3, 1)), "M0003");
+    EXPECT_EQ(state::MonsterTemplateCount[s], 3);
+    const state::OccupancyGrid& grid = state::OccupancyTemplates[s];
+    EXPECT_EQ(state::OccupancyText(grid.Get(1, 2)), "M0001");
+    EXPECT_EQ(state::OccupancyText(grid.Get(2, 1)), "M0002");
+    EXPECT_EQ(state::OccupancyText(grid.Get(3, 1)), "M0003");
     EXPECT_EQ(grid.Get(2, 2), 0);  // the unknown name leaves the cell free
     for (int col = 1; col <= 3; ++col)
-      for (int row = 1; row <= 2; ++row) EXPECT_EQ(shell::CellText(s, col, row, 3), "");
+      for (int row = 1; row <= 2; ++row) EXPECT_EQ(state::CellText(s, col, row, 3), "");
   }
-  const shell::MonsterInstance& dog = shell::MonsterTemplates[2][3];
+  const state::MonsterInstance& dog = state::MonsterTemplates[2][3];
   EXPECT_EQ(dog.X, 3);
   EXPECT_EQ(dog.Y, 1);
   EXPECT_EQ(dog.Kind, 2);
   EXPECT_EQ(dog.Hp, 15);
-  EXPECT_EQ(dog.State, shell::StateText("停"));
+  EXPECT_EQ(dog.State, state::StateText("停"));
   EXPECT_EQ(dog.Step, 1);
-  EXPECT_EQ(shell::MonsterTemplates[1][1].Hp, 5);
+  EXPECT_EQ(state::MonsterTemplates[1][1].Hp, 5);
 }
 
 TEST_F(SubMapFile, ZeroFloorsAndObjectsAreWarnedOfAndKept) {
@@ -152,7 +152,7 @@ TEST_F(SubMapFile, ZeroFloorsAndObjectsAreWarnedOfAndKept) {
   EXPECT_EQ(r.warnings[0].text, "0");
   EXPECT_EQ(r.warnings[1].layer, 2);
   EXPECT_EQ(r.warnings[1].text, "石头");
-  EXPECT_EQ(shell::CellText(1, 1, 1, 1), "0");
+  EXPECT_EQ(state::CellText(1, 1, 1, 1), "0");
 }
 
 TEST_F(SubMapFile, BrokenFilesAndLimitsAreRefused) {
@@ -181,7 +181,7 @@ TEST_F(SubMapFile, BrokenFilesAndLimitsAreRefused) {
     EXPECT_NE(r.error.find(c.error), std::string::npos) << c.what << ": " << r.error;
   }
   EXPECT_TRUE(world::ReadSubMapText(Gbk(SubMapText("a", 150, 2, monsters)), 1).ok);
-  EXPECT_EQ(shell::MonsterTemplateCount[1], 300);
+  EXPECT_EQ(state::MonsterTemplateCount[1], 300);
   EXPECT_TRUE(world::ReadSubMapText(Gbk(SubMapText("a", 1, 1, {}, lines999)), 1).ok);
   EXPECT_FALSE(world::ReadSubMapText("\"a\"\r\n1\r\n1\r\n", 0).ok);  // no sub-map 0
 }

@@ -1,13 +1,14 @@
 // Moves between maps and sub-maps, entering a sub-map, the return point and the minimap picture.
+#include "world/minimap.h"
 #include "world/transitions.h"
 
 #include <gtest/gtest.h>
 
 #include "magic/effects.h"
 #include "platform/paths.h"
-#include "shell/game_state.h"
-#include "shell/hero_panel.h"
-#include "shell/system_menu.h"
+#include "state/game_state.h"
+#include "sim/hero_panel.h"
+#include "sysmenu/system_menu.h"
 #include "support/bmp.h"
 #include "support/test_support.h"
 #include "world/map_fixture.h"
@@ -38,7 +39,7 @@ class Transitions : public ::testing::Test {
     map_fixture::WriteMap(dir_, 2, {SubMapText("齐扬城", 10, 10), SubMapText("小渔村", 10, 10)});
     platform::SetAppDir(dir_);
     platform::ForgetResolvedPaths();
-    shell::ResetGameState();
+    state::ResetGameState();
     map_fixture::SetMonsterKinds();
   }
   void TearDown() override { world::ReleaseMinimapPicture(); }
@@ -47,90 +48,90 @@ class Transitions : public ::testing::Test {
 
 TEST_F(Transitions, AMoveInsideTheLoadedMapDoesNotReloadIt) {
   ASSERT_TRUE(world::MoveTo("#move 0101 27 31"));
-  EXPECT_EQ(shell::Hero.MainMap, 1);
-  EXPECT_EQ(shell::Hero.SubMap, 1);
-  EXPECT_EQ(shell::CamX, 19);
-  EXPECT_EQ(shell::CamY, 23);
-  EXPECT_EQ(shell::CamX + 7, 26);  // the position a save would write
+  EXPECT_EQ(state::Hero.MainMap, 1);
+  EXPECT_EQ(state::Hero.SubMap, 1);
+  EXPECT_EQ(state::CamX, 19);
+  EXPECT_EQ(state::CamY, 23);
+  EXPECT_EQ(state::CamX + 7, 26);  // the position a save would write
   // Without its files the map could not be loaded again.
   fs::remove(dir_ / "Ham.dll");
   fs::remove(dir_ / "map/1.Mxx");
   ASSERT_TRUE(world::MoveTo("#move 0102 3 4"));
-  EXPECT_EQ(shell::Hero.SubMap, 2);
-  EXPECT_EQ(shell::SubMapNames[1], "镇安村");
+  EXPECT_EQ(state::Hero.SubMap, 2);
+  EXPECT_EQ(state::SubMapNames[1], "镇安村");
   ASSERT_TRUE(world::MoveTo("#move 0101 0027 0031"));
-  EXPECT_EQ(shell::CamX, 19);
+  EXPECT_EQ(state::CamX, 19);
 }
 
 TEST_F(Transitions, AMoveToAnotherMapLoadsIt) {
   ASSERT_TRUE(world::MoveTo("#MOVE 0202 4 6"));
-  EXPECT_EQ(shell::Hero.MainMap, 2);
-  EXPECT_EQ(shell::Hero.SubMap, 2);
-  EXPECT_EQ(shell::SubMapNames[1], "齐扬城");
+  EXPECT_EQ(state::Hero.MainMap, 2);
+  EXPECT_EQ(state::Hero.SubMap, 2);
+  EXPECT_EQ(state::SubMapNames[1], "齐扬城");
   ASSERT_TRUE(world::MoveTo("#move 0101 27 31"));
-  EXPECT_EQ(shell::Hero.MainMap, 1);
-  EXPECT_EQ(shell::SubMapNames[1], "镇安村");
-  EXPECT_EQ(shell::MonsterCount, 2);
+  EXPECT_EQ(state::Hero.MainMap, 1);
+  EXPECT_EQ(state::SubMapNames[1], "镇安村");
+  EXPECT_EQ(state::MonsterCount, 2);
 }
 
 TEST_F(Transitions, AnMeMoveOnlyMovesTheCamera) {
   ASSERT_TRUE(world::MoveTo("#move 0101 27 31"));
-  shell::Monsters[1].Hp = 1;
+  state::Monsters[1].Hp = 1;
   for (const char* text : {"#MOVE me 5 9", "#move ME02 5 9"}) {
     ASSERT_TRUE(world::MoveTo(text)) << text;
-    EXPECT_EQ(shell::Hero.SubMap, 1) << text;
-    EXPECT_EQ(shell::CamX, -3) << text;
-    EXPECT_EQ(shell::CamY, 1) << text;
-    EXPECT_EQ(shell::Monsters[1].Hp, 1) << text;  // the sub-map was not entered again
+    EXPECT_EQ(state::Hero.SubMap, 1) << text;
+    EXPECT_EQ(state::CamX, -3) << text;
+    EXPECT_EQ(state::CamY, 1) << text;
+    EXPECT_EQ(state::Monsters[1].Hp, 1) << text;  // the sub-map was not entered again
   }
 }
 
 TEST_F(Transitions, EnteringASubMapPutsEverythingBackAtTheStart) {
   ASSERT_TRUE(world::MoveTo("#move 0101 27 31"));
-  shell::MonsterInstance& chicken = shell::Monsters[1];
+  state::MonsterInstance& chicken = state::Monsters[1];
   chicken.Hp = 0;
   chicken.State = "死亡";
   chicken.X = 9;
   chicken.Direction = 5;
   chicken.PoisonTicks = 9;
   chicken.Frame = 77;
-  shell::Occupancy.Set(5, 5, 0);
-  shell::Occupancy.Set(9, 5, 1);
-  shell::CorpseGrid.Set(9, 5, 1);
-  shell::ItemGrid.Set(2, 2, 1);
-  shell::GroundItems[1].Name = "金币";
-  shell::GroundItemCount = 1;
+  state::Occupancy.Set(5, 5, 0);
+  state::Occupancy.Set(9, 5, 1);
+  state::CorpseGrid.Set(9, 5, 1);
+  state::ItemGrid.Set(2, 2, 1);
+  state::GroundItems[1].Name = "金币";
+  state::GroundItemCount = 1;
   magic::LockedTarget = 1;
-  shell::Psys2.visible = true;
+  sim::Psys2.visible = true;
 
   world::EnterSubMap(1);
-  EXPECT_FALSE(shell::Psys2.visible);
+  EXPECT_FALSE(sim::Psys2.visible);
   EXPECT_EQ(chicken.X, 5);
   EXPECT_EQ(chicken.Y, 5);
   EXPECT_EQ(chicken.Hp, 5);
-  EXPECT_EQ(chicken.State, shell::StateText("停"));
+  EXPECT_EQ(chicken.State, state::StateText("停"));
   EXPECT_EQ(chicken.Direction, 0);
   EXPECT_EQ(chicken.PoisonTicks, 0);
   EXPECT_EQ(chicken.Frame, 1);
   EXPECT_EQ(chicken.AnimStep, 1);
   EXPECT_EQ(chicken.R, 10);
   EXPECT_EQ(chicken.A, 40);
-  EXPECT_EQ(shell::Monsters[2].Kind, 2);
-  EXPECT_EQ(shell::Monsters[3].Kind, 0);
-  EXPECT_EQ(shell::MonsterCount, 2);
-  EXPECT_EQ(shell::OccupancyText(shell::Occupancy.Get(5, 5)), "M0001");
-  EXPECT_EQ(shell::Occupancy.Get(9, 5), 0);
-  EXPECT_EQ(shell::Occupancy.Get(41, 1), shell::kOccupancyBlocked);  // beyond the town
-  EXPECT_EQ(shell::CorpseGrid.Get(9, 5), 0);
-  EXPECT_EQ(shell::ItemGrid.Get(2, 2), 0);
-  EXPECT_TRUE(shell::GroundItems[1].IsEmpty());
-  EXPECT_EQ(shell::GroundItemCount, 0);
+  EXPECT_EQ(state::Monsters[2].Kind, 2);
+  EXPECT_EQ(state::Monsters[3].Kind, 0);
+  EXPECT_EQ(state::MonsterCount, 2);
+  EXPECT_EQ(state::OccupancyText(state::Occupancy.Get(5, 5)), "M0001");
+  EXPECT_EQ(state::Occupancy.Get(9, 5), 0);
+  EXPECT_EQ(state::Occupancy.Get(41, 1), state::kOccupancyBlocked);  // beyond the town
+  EXPECT_EQ(state::CorpseGrid.Get(9, 5), 0);
+  EXPECT_EQ(state::ItemGrid.Get(2, 2), 0);
+  EXPECT_TRUE(state::GroundItems[1].IsEmpty());
+  EXPECT_EQ(state::GroundItemCount, 0);
   EXPECT_EQ(magic::LockedTarget, 0);
 
   world::EnterSubMap(2);
-  EXPECT_EQ(shell::MonsterCount, 1);
-  EXPECT_EQ(shell::Monsters[1].X, 3);
-  EXPECT_EQ(shell::Monsters[2].Kind, 0);  // the town's dog is not here
+  EXPECT_EQ(state::MonsterCount, 1);
+  EXPECT_EQ(state::Monsters[1].X, 3);
+  EXPECT_EQ(state::Monsters[2].Kind, 0);  // the town's dog is not here
 }
 
 TEST_F(Transitions, MalformedOrImpossibleMovesChangeNothing) {
@@ -141,29 +142,29 @@ TEST_F(Transitions, MalformedOrImpossibleMovesChangeNothing) {
       "#move 010101 5 5"};
   for (const char* text : refused) {
     EXPECT_FALSE(world::MoveTo(text)) << text;
-    EXPECT_EQ(shell::Hero.MainMap, 1) << text;
-    EXPECT_EQ(shell::Hero.SubMap, 1) << text;
-    EXPECT_EQ(shell::CamX, 19) << text;
-    EXPECT_EQ(shell::SubMapNames[1], "镇安村") << text;  // map 2 was not loaded
+    EXPECT_EQ(state::Hero.MainMap, 1) << text;
+    EXPECT_EQ(state::Hero.SubMap, 1) << text;
+    EXPECT_EQ(state::CamX, 19) << text;
+    EXPECT_EQ(state::SubMapNames[1], "镇安村") << text;  // map 2 was not loaded
   }
   world::EnterSubMap(3);
-  EXPECT_EQ(shell::Hero.SubMap, 1);
+  EXPECT_EQ(state::Hero.SubMap, 1);
   world::MapLoading = true;
   EXPECT_FALSE(world::MoveTo("#move 0102 5 5"));
   world::MapLoading = false;
-  EXPECT_EQ(shell::Hero.SubMap, 1);
+  EXPECT_EQ(state::Hero.SubMap, 1);
 }
 
 TEST_F(Transitions, TheReturnPointLeadsBack) {
-  shell::Hero.GoMain = 2;
-  shell::Hero.GoSub = 2;
-  shell::Hero.GoX = 4;
-  shell::Hero.GoY = 6;
+  state::Hero.GoMain = 2;
+  state::Hero.GoSub = 2;
+  state::Hero.GoX = 4;
+  state::Hero.GoY = 6;
   ASSERT_TRUE(world::GoToReturnPoint());
-  EXPECT_EQ(shell::Hero.MainMap, 2);
-  EXPECT_EQ(shell::Hero.SubMap, 2);
-  EXPECT_EQ(shell::CamX, -4);
-  EXPECT_EQ(shell::CamY, -2);
+  EXPECT_EQ(state::Hero.MainMap, 2);
+  EXPECT_EQ(state::Hero.SubMap, 2);
+  EXPECT_EQ(state::CamX, -4);
+  EXPECT_EQ(state::CamY, -2);
 }
 
 TEST_F(Transitions, SetReturnPointRaisesTheTownReachedOnly) {
@@ -176,13 +177,13 @@ TEST_F(Transitions, SetReturnPointRaisesTheTownReachedOnly) {
                         {"#move 0102 7 9", 2, 2}, {"#move 0201 7 9", 1, 2}};
   for (const Case& c : cases) {
     ASSERT_TRUE(world::MoveTo(c.move)) << c.move;
-    shell::Hero.MapS = static_cast<uint8_t>(c.before);
+    state::Hero.MapS = static_cast<uint8_t>(c.before);
     world::SetReturnPoint();
-    EXPECT_EQ(shell::Hero.MapS, c.after) << c.move << " from " << c.before;
-    EXPECT_EQ(shell::Hero.GoMain, shell::Hero.MainMap);
-    EXPECT_EQ(shell::Hero.GoSub, shell::Hero.SubMap);
-    EXPECT_EQ(shell::Hero.GoX, 7);
-    EXPECT_EQ(shell::Hero.GoY, 9);
+    EXPECT_EQ(state::Hero.MapS, c.after) << c.move << " from " << c.before;
+    EXPECT_EQ(state::Hero.GoMain, state::Hero.MainMap);
+    EXPECT_EQ(state::Hero.GoSub, state::Hero.SubMap);
+    EXPECT_EQ(state::Hero.GoX, 7);
+    EXPECT_EQ(state::Hero.GoY, 9);
   }
   EXPECT_EQ(world::TownNumber("新月村"), 5);
   EXPECT_EQ(world::TownNumber("新月村 "), 0);
@@ -198,13 +199,13 @@ TEST_F(Minimap, TheSubMapsPictureIsShownUnderTheMarker) {
   testing_support::WriteFile(
       dir_ / "map/0101.dat",
       testing_support::MakeBmp(200, 200, std::vector<testing_support::Rgb>(200 * 200, {0, 90, 0})));
-  shell::Options.ShowMinimap = true;
+  state::Options.ShowMinimap = true;
   ASSERT_TRUE(world::MoveTo("#move 0101 27 31"));
   ASSERT_NE(world::MinimapPicture, nullptr);
   EXPECT_EQ(platform::TextureWidth(world::MinimapPicture), 200);
   EXPECT_EQ(world::MinimapPictureLeft, 10 - 5 * 19);
   EXPECT_EQ(world::MinimapPictureTop, 10 - 5 * 23);
-  EXPECT_EQ(shell::MinimapX, 614);
+  EXPECT_EQ(world::MinimapX, 614);
   EXPECT_FALSE(world::MoveTo("#move 0101 ME 9"));  // x "ME": not a number
   EXPECT_EQ(world::MinimapPictureLeft, 10 - 5 * 19);
   ASSERT_TRUE(world::MoveTo("#move ME 9 9"));

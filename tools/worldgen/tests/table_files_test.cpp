@@ -75,10 +75,10 @@ TEST_F(TableFiles, TheGameReadsTheTablesBack) {
   platform::ForgetResolvedPaths();
   for (int level = 1; level <= 3; ++level) {
     data::LoadMonsterKinds(level);
-    ASSERT_EQ(shell::MonsterKindCount, 46) << "Mon" << level;
-    EXPECT_EQ(shell::MonsterKinds[1].MonName, "鸡");
-    EXPECT_EQ(shell::MonsterKinds[46].MonName, "魔王");
-    for (int k = 1; k <= 46; ++k) EXPECT_GT(shell::MonsterKinds[k].DropCount, 0) << k;
+    ASSERT_EQ(state::MonsterKindCount, 46) << "Mon" << level;
+    EXPECT_EQ(state::MonsterKinds[1].MonName, "鸡");
+    EXPECT_EQ(state::MonsterKinds[46].MonName, "魔王");
+    for (int k = 1; k <= 46; ++k) EXPECT_GT(state::MonsterKinds[k].DropCount, 0) << k;
     EXPECT_TRUE(data::IsSealed(Built / MonsterTablePath));
   }
   const auto cloth = data::LookUpItem("布衣");
