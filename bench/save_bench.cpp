@@ -7,10 +7,10 @@
 #include "data/save_file.h"
 #include "data/seal.h"
 #include "data/table_store.h"
+#include "menu/roster.h"
 #include "platform/gbk.h"
 #include "platform/paths.h"
 #include "state/game_state.h"
-#include "menu/roster.h"
 
 namespace {
 

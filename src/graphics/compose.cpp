@@ -13,7 +13,6 @@
 #include "graphics/texture_store.h"
 #include "platform/input.h"
 #include "state/game_state.h"
-#include "world/map_load.h"
 
 namespace graphics {
 
@@ -44,7 +43,7 @@ int ParseInt(std::string_view text, int fallback = 0) {
 
 // Only cells inside the current sub-map are drawn; everything around it stays black.
 bool InsideSubMap(int col, int row) {
-  return world::CellInsideSubMap(state::Hero.SubMap, col, row);
+  return state::CellInsideSubMap(state::Hero.SubMap, col, row);
 }
 
 std::string_view Layer(int col, int row, int layer) {

@@ -3,7 +3,6 @@
 
 #include "graphics/device.h"
 #include "state/fixed_text.h"
-#include "shell/game_loop.h"
 #include "state/game_state.h"
 #include "state/loop_state.h"
 

@@ -9,8 +9,8 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/dialogs.h"
-#include "state/game_state.h"
 #include "shell/shutdown.h"
+#include "state/game_state.h"
 
 namespace graphics {
 

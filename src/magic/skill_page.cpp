@@ -3,9 +3,9 @@
 
 #include <imgui.h>
 
+#include "graphics/texture_store.h"
 #include "magic/skills.h"
 #include "platform/ui.h"
-#include "graphics/texture_store.h"
 #include "sim/hero_panel.h"
 #include "sim/stats.h"
 
@@ -46,11 +46,14 @@ struct ClassCut {
 };
 
 const ClassCut kClassCuts[] = {
-    {"战士", {7, 8, 9, 10, 12, 13, 14, 15},
+    {"战士",
+     {7, 8, 9, 10, 12, 13, 14, 15},
      {"Line22", "Line23", "Line24", "Line25", "Line31", "Line32", "Line33", "Line34"}},
-    {"道士", {2, 3, 4, 12, 13, 14, 15},
+    {"道士",
+     {2, 3, 4, 12, 13, 14, 15},
      {"Line11", "Line12", "Line13", "Line31", "Line32", "Line33", "Line34"}},
-    {"法师", {2, 3, 4, 7, 8, 9, 10},
+    {"法师",
+     {2, 3, 4, 7, 8, 9, 10},
      {"Line11", "Line12", "Line13", "Line22", "Line23", "Line24", "Line25"}},
 };
 
@@ -64,10 +67,14 @@ ImVec2 SkillIconPlace(int n) {
 
 ImU32 LineColour(int colour) {
   switch (colour) {
-    case 1: return IM_COL32(220, 40, 40, 255);
-    case 2: return IM_COL32(40, 200, 60, 255);
-    case 3: return IM_COL32(60, 110, 240, 255);
-    default: return IM_COL32(70, 70, 70, 255);
+    case 1:
+      return IM_COL32(220, 40, 40, 255);
+    case 2:
+      return IM_COL32(40, 200, 60, 255);
+    case 3:
+      return IM_COL32(60, 110, 240, 255);
+    default:
+      return IM_COL32(70, 70, 70, 255);
   }
 }
 
@@ -94,9 +101,8 @@ void DrawSkillPage() {
     ImGui::SetCursorPos(at);
     const std::string& learned = sim::HeroPanel.McI[static_cast<size_t>(n)];
     // An unlearned skill shows the panel's own look: its icon in shadow.
-    auto icon = graphics::PanelPicture(learned.empty()
-                                           ? "\\date\\mgc\\ico\\" + std::to_string(n) + ".bmp"
-                                           : learned);
+    auto icon = graphics::PanelPicture(
+        learned.empty() ? "\\date\\mgc\\ico\\" + std::to_string(n) + ".bmp" : learned);
     std::string control = "McI(" + std::to_string(n) + ")";
     ImGui::PushID(n);
     auto events = platform::UiPictureButton(
@@ -135,8 +141,7 @@ std::array<std::string, 2> SkillTipLines(int n) {
   int level = SkillLevel(n);
   if (n == 5 && level == 0) return {"???", "???"};
   std::string first = std::string(skill.PanelName) + std::to_string(level) + "级";
-  if (level < 3)
-    first += "，下一级需要技能点：" + std::to_string(skill.BaseCost + level) + "点。";
+  if (level < 3) first += "，下一级需要技能点：" + std::to_string(skill.BaseCost + level) + "点。";
   first += skill.MpText;
   return {first, skill.Description};
 }

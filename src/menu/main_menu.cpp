@@ -7,14 +7,13 @@
 
 #include "audio/sound.h"
 #include "graphics/backdrop.h"
-#include "menu/world_entry.h"
-#include "shell/shutdown.h"
-#include "sim/hero_save.h"
 #include "graphics/device.h"
+#include "menu/difficulty.h"
+#include "menu/roster.h"
 #include "platform/ui.h"
 #include "shell/dialogs.h"
-#include "menu/roster.h"
-#include "shell/window_input.h"
+#include "shell/shutdown.h"
+#include "sim/hero_save.h"
 #include "trade/trade_window.h"
 #include "ui/controls.h"
 

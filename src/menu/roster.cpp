@@ -163,8 +163,8 @@ std::optional<std::string> CreateHero(std::string_view name, std::string_view zh
     std::error_code ec;
     fs::create_directories(folder, ec);
     data::CreateSave(platform::ResolvePath(data::kSaveTemplateFile),
-                     folder / (std::string(name) + ".qxs"), menu::NewHeroRecord(name, zhiYe, expert),
-                     clothes);
+                     folder / (std::string(name) + ".qxs"),
+                     menu::NewHeroRecord(name, zhiYe, expert), clothes);
   } catch (const data::SaveError& e) {
     std::fprintf(stderr, "create hero: %s\n", e.what());
     return std::string("角色存档无法建立，游戏资源文件可能缺少！");

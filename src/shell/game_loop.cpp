@@ -5,12 +5,12 @@
 #include "graphics/messages.h"
 #include "platform/clock.h"
 #include "shell/event_pump.h"
-#include "state/loop_state.h"
 #include "shell/shutdown.h"
 #include "shell/window_input.h"
 #include "sim/monsters.h"
 #include "sim/player.h"
 #include "sim/spirit.h"
+#include "state/loop_state.h"
 
 namespace shell {
 

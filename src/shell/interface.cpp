@@ -3,14 +3,15 @@
 
 #include <imgui.h>
 
+#include "menu/difficulty.h"
+#include "menu/main_menu.h"
 #include "platform/clock.h"
 #include "platform/ui.h"
 #include "shell/dialogs.h"
+#include "shell/world_entry.h"
 #include "sim/hero_panel.h"
-#include "menu/main_menu.h"
-#include "world/minimap.h"
 #include "sysmenu/system_menu.h"
-#include "menu/world_entry.h"
+#include "world/minimap.h"
 
 namespace shell {
 
@@ -34,8 +35,10 @@ bool RunUiActions() {
   while (std::optional<ui::UiAction> action = ui::TakeNextUiAction()) {
     ran = true;
     // Each panel runs the actions of its own controls.
-    menu::RunMainMenuAction(*action) || menu::RunDifficultyAction(*action) || sim::RunHeroPanelAction(*action) ||
-        sysmenu::RunSystemMenuAction(*action);
+    menu::RunMainMenuAction(*action) || menu::RunDifficultyAction(*action) ||
+        sim::RunHeroPanelAction(*action) || sysmenu::RunSystemMenuAction(*action);
+    // A chosen difficulty enters the world from here, above the panel that asked for it.
+    if (menu::TakeWorldEntryRequest()) EnterWorld();
   }
   return ran;
 }

@@ -6,8 +6,8 @@
 
 #include "graphics/messages.h"
 #include "shell/game_loop.h"
-#include "state/game_state.h"
 #include "shell/interface.h"
+#include "state/game_state.h"
 #include "state/loop_state.h"
 
 namespace shell {
@@ -110,7 +110,9 @@ ordered_json MonstersInViewJson() {
   for (int m = 1; m <= state::MonsterCount && m <= state::kMaxMonsters; ++m) {
     const state::MonsterInstance& mon = state::Monsters[m];
     // The view shows map columns CamX + 1 .. CamX + 15 and rows CamY + 1 .. CamY + 14.
-    if (mon.X <= state::CamX || mon.X > state::CamX + 15 || mon.Y <= state::CamY || mon.Y > state::CamY + 14) continue;
+    if (mon.X <= state::CamX || mon.X > state::CamX + 15 || mon.Y <= state::CamY ||
+        mon.Y > state::CamY + 14)
+      continue;
     ordered_json j;
     j["index"] = m;
     j["kind"] = state::MonsterKinds.InRange(mon.Kind) ? state::MonsterKinds[mon.Kind].MonName : "";
@@ -153,9 +155,12 @@ std::string StateDumpJson() {
   dump["items"] = ItemsJson();
   dump["gameLevel"] = state::GameLevel;
   // Where the hero stands now (the saved X and Y change only when he is saved).
-  dump["position"] =
-      ordered_json{{"map", state::Hero.MainMap}, {"subMap", state::Hero.SubMap},        {"col", state::CamX + 8},
-                   {"row", state::CamY + 8},     {"state", state::HeroState.Trimmed()}, {"frame", state::HeroFrame}};
+  dump["position"] = ordered_json{{"map", state::Hero.MainMap},
+                                  {"subMap", state::Hero.SubMap},
+                                  {"col", state::CamX + 8},
+                                  {"row", state::CamY + 8},
+                                  {"state", state::HeroState.Trimmed()},
+                                  {"frame", state::HeroFrame}};
   dump["paused"] = state::Paused;
   dump["messages"] = ordered_json::array();
   for (const std::string& text : graphics::LiveMessageTexts()) dump["messages"].push_back(text);

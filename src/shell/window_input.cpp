@@ -1,8 +1,8 @@
 // Routing of input events to the game by screen.
 #include "shell/window_input.h"
 
-#include "shell/shutdown.h"
 #include "shell/game_input.h"
+#include "shell/shutdown.h"
 
 namespace shell {
 

@@ -1,8 +1,8 @@
 // The hero's swing and cast states.
 #include "sim/combat.h"
 
-#include "state/game_state.h"
 #include "sim/player.h"
+#include "state/game_state.h"
 
 namespace sim {
 

@@ -22,7 +22,7 @@ namespace {
 // ---- layout (pixels of the main window) ----------------------------------------------------
 
 constexpr float kPanelX = 414, kPanelY = 4, kPanelW = kHeroPanelW, kPanelH = kHeroPanelH;
-constexpr float kUpperH = 172;               // equipment places, or the stats page over them
+constexpr float kUpperH = 172;                // equipment places, or the stats page over them
 constexpr float kStripY = 176, kStripH = 28;  // the panel's own buttons
 constexpr float kSideButton = 36, kSideBarW = 4 * kSideButton + 3 * 2 + 8;
 constexpr float kSideBarX = 236, kSideBarY = 448 - kSideButton - 8;
@@ -36,12 +36,15 @@ struct PanelButton {
   const char* tip;
 };
 
-constexpr PanelButton kSideBar[] = {
-    {"SysB1", 1, "系统（P）"}, {"SysB2", 2, "快捷键（U）"},
-    {"SysB3", 3, "快捷键（I）"}, {"SysB4", 9, "快捷键（O）"}};
-constexpr PanelButton kPanelStrip[] = {
-    {"Sys2b1", 4, nullptr}, {"Sys2B2", 5, nullptr}, {"Sys2B3", 6, nullptr},
-    {"Sys2b4", 7, nullptr}, {"Sys2b5", 8, nullptr}};
+constexpr PanelButton kSideBar[] = {{"SysB1", 1, "系统（P）"},
+                                    {"SysB2", 2, "快捷键（U）"},
+                                    {"SysB3", 3, "快捷键（I）"},
+                                    {"SysB4", 9, "快捷键（O）"}};
+constexpr PanelButton kPanelStrip[] = {{"Sys2b1", 4, nullptr},
+                                       {"Sys2B2", 5, nullptr},
+                                       {"Sys2B3", 6, nullptr},
+                                       {"Sys2b4", 7, nullptr},
+                                       {"Sys2b5", 8, nullptr}};
 
 std::string ButtonPicture(int p, int state) {
   return "\\date\\button\\bt" + std::to_string(p) + std::to_string(state) + ".dat";
@@ -224,8 +227,7 @@ void DrawHeroPanel() {
 
 bool RunHeroPanelAction(const ui::UiAction& action) {
   const std::string& c = action.control;
-  if (ClickPanelButton(c) || magic::RunSkillPageAction(action) ||
-      items::RunBagPageAction(action))
+  if (ClickPanelButton(c) || magic::RunSkillPageAction(action) || items::RunBagPageAction(action))
     return true;
   if (c == "LDcAdd" || c == "LMcAdd" || c == "LDfAdd" || c == "LMfAdd") {
     SpendAttributePoint(c);

@@ -12,15 +12,15 @@ namespace sim {
 
 // What the panels show; the values themselves are sim::HeroPanel and sim::ItemIcons.
 struct HeroPanelWindow {
-  bool visible = false;    // Psys2: equipment places and bag
-  bool statsPage = false;  // Psx, over the equipment places
-  bool skillPage = false;  // Pmc, over the bag
-  bool infoVisible = false;                  // PItemInf
-  int infoTop = 280;                         // pixels from the top of the window
-  std::array<std::string, 3> infoLines;      // ItemInf(1), ItemInf(2); index 0 unused
-  int tipSkill = 0;                          // the skill icon the tool tip is about, 0 none
-  std::array<bool, 16> skillShown{};         // McI(n) and Lsp(n), n 1..15
-  std::map<std::string, bool> lineShown;     // Line11..Line34
+  bool visible = false;                   // Psys2: equipment places and bag
+  bool statsPage = false;                 // Psx, over the equipment places
+  bool skillPage = false;                 // Pmc, over the bag
+  bool infoVisible = false;               // PItemInf
+  int infoTop = 280;                      // pixels from the top of the window
+  std::array<std::string, 3> infoLines;   // ItemInf(1), ItemInf(2); index 0 unused
+  int tipSkill = 0;                       // the skill icon the tool tip is about, 0 none
+  std::array<bool, 16> skillShown{};      // McI(n) and Lsp(n), n 1..15
+  std::map<std::string, bool> lineShown;  // Line11..Line34
 };
 
 extern HeroPanelWindow Psys2;

@@ -7,8 +7,8 @@
 #include "graphics/compose.h"
 #include "platform/input.h"
 #include "script/dialogue.h"
-#include "state/game_state.h"
 #include "sim/player.h"
+#include "state/game_state.h"
 #include "world/map_load.h"
 #include "world/transitions.h"
 
@@ -51,7 +51,7 @@ int HeroCol() { return state::CamX + 8; }
 int HeroRow() { return state::CamY + 8; }
 
 bool CellBlocked(int col, int row) {
-  return !world::CellInsideSubMap(state::Hero.SubMap, col, row) ||
+  return !state::CellInsideSubMap(state::Hero.SubMap, col, row) ||
          state::Occupancy.Get(col, row) != 0;
 }
 

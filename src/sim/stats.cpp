@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "state/game_state.h"
 #include "magic/skills.h"
+#include "state/game_state.h"
 
 namespace sim {
 

@@ -248,6 +248,16 @@ extern List<std::string, kMaxSubMaps, 0> SubMapNames;  // index 0 exists, never 
 extern List<int, kMaxSubMaps, 0> SubMapWidth;
 extern List<int, kMaxSubMaps, 0> SubMapHeight;
 extern List<std::string, kMaxSubMaps, 0> SubMapScripts;
+
+// True when (col, row) is a cell of sub-map `subMap` of the loaded map: inside 1..200 and inside
+// its width and height. Everything that walks, aims or draws treats other cells as blocked and
+// draws them black.
+inline bool CellInsideSubMap(int subMap, int col, int row) {
+  return SubMapWidth.InRange(subMap) && subMap >= 1 && col >= 1 && row >= 1 &&
+         col <= SubMapWidth[subMap] && row <= SubMapHeight[subMap] && col <= kMaxMapSide &&
+         row <= kMaxMapSide;
+}
+
 extern List<List<MonsterInstance, kMaxMonsters>, kMaxSubMaps> MonsterTemplates;
 extern List<int, kMaxSubMaps> MonsterTemplateCount;
 extern List<OccupancyGrid, kMaxSubMaps> OccupancyTemplates;

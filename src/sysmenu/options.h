@@ -9,10 +9,10 @@ namespace sysmenu {
 
 // One option as the system menu shows it, in file order.
 struct OptionItem {
-  const char* Control;      // the menu's check box
-  const char* Caption;      // its caption
+  const char* Control;             // the menu's check box
+  const char* Caption;             // its caption
   bool state::OptionFlags::*Flag;  // the flag in Options it sets
-  bool Default;             // its value when the file does not give it
+  bool Default;                    // its value when the file does not give it
 };
 
 constexpr int kOptionCount = 8;

@@ -4,14 +4,13 @@
 #include <imgui.h>
 
 #include "audio/sound.h"
-#include "sim/hero_save.h"
 #include "magic/effects.h"
-#include "shell/game_loop.h"
+#include "shell/shutdown.h"
+#include "sim/hero_save.h"
 #include "state/game_state.h"
 #include "state/loop_state.h"
 #include "sysmenu/help_page.h"
 #include "sysmenu/options.h"
-#include "shell/shutdown.h"
 #include "ui/controls.h"
 #include "world/minimap.h"
 

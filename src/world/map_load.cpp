@@ -13,9 +13,8 @@
 #include "platform/zip_archive.h"
 #include "shell/dialogs.h"
 #include "shell/event_pump.h"
-#include "sim/hero_panel.h"
 #include "shell/shutdown.h"
-#include "sysmenu/system_menu.h"
+#include "sim/hero_panel.h"
 #include "world/minimap.h"
 #include "world/sub_map_file.h"
 

@@ -39,13 +39,4 @@ std::optional<int> ReadSubMapCount(int map, std::string& error);
 // script lines with kMapTooLarge (the cause goes to stderr). Never called while one runs.
 void LoadMap(int map);
 
-// True when (col, row) is a cell of sub-map `subMap` of the loaded map: inside 1..200 and inside
-// its width and height. Everything that walks, aims or draws treats other cells as blocked and
-// draws them black.
-inline bool CellInsideSubMap(int subMap, int col, int row) {
-  return state::SubMapWidth.InRange(subMap) && subMap >= 1 && col >= 1 && row >= 1 &&
-         col <= state::SubMapWidth[subMap] && row <= state::SubMapHeight[subMap] &&
-         col <= state::kMaxMapSide && row <= state::kMaxMapSide;
-}
-
 }  // namespace world

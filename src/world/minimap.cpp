@@ -38,14 +38,14 @@ void DrawMinimap() {
   if (!MinimapShown) return;
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
   if (ui::BeginPanel("Pminimap", static_cast<float>(MinimapX), static_cast<float>(MinimapY),
-                 kMinimapBoxW, kMinimapBoxH)) {
+                     kMinimapBoxW, kMinimapBoxH)) {
     ImVec2 origin = ImGui::GetWindowPos();
     ImDrawList* draw = ImGui::GetWindowDrawList();
     draw->AddRectFilled(origin, ImVec2(origin.x + kMinimapBoxW, origin.y + kMinimapBoxH),
                         IM_COL32(0, 0, 0, 255));
     if (MinimapPicture) {
-      ImGui::SetCursorPos(ImVec2(static_cast<float>(MinimapPictureLeft),
-                                 static_cast<float>(MinimapPictureTop)));
+      ImGui::SetCursorPos(
+          ImVec2(static_cast<float>(MinimapPictureLeft), static_cast<float>(MinimapPictureTop)));
       int w = platform::TextureWidth(MinimapPicture);
       int h = platform::TextureHeight(MinimapPicture);
       platform::UiPicture(MinimapPicture, static_cast<float>(w), static_cast<float>(h));

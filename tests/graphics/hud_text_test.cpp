@@ -7,7 +7,6 @@
 
 #include "graphics/device.h"
 #include "platform/gfx.h"
-#include "shell/game_loop.h"
 #include "state/game_state.h"
 #include "state/loop_state.h"
 #include "support/test_support.h"

@@ -12,8 +12,8 @@
 #include "platform/gfx.h"
 #include "platform/paths.h"
 #include "platform/sound_device.h"
-#include "state/game_state.h"
 #include "sim/stats.h"
+#include "state/game_state.h"
 #include "support/test_support.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/gfx.h"
-#include "state/game_state.h"
 #include "shell/shutdown.h"
+#include "state/game_state.h"
 #include "support/test_support.h"
 
 namespace {

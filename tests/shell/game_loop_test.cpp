@@ -6,8 +6,8 @@
 #include "graphics/compose.h"
 #include "platform/clock.h"
 #include "shell/event_pump.h"
-#include "state/game_state.h"
 #include "shell/timers.h"
+#include "state/game_state.h"
 #include "state/loop_state.h"
 
 namespace {

@@ -1,12 +1,11 @@
 // Gates taken at the end of a walk or a run, on a small two-sub-map world.
 #include <gtest/gtest.h>
 
-#include "graphics/compose.h"
 #include "platform/input.h"
 #include "platform/paths.h"
-#include "state/game_state.h"
 #include "sim/movement.h"
 #include "sim/player.h"
+#include "state/game_state.h"
 #include "support/test_support.h"
 #include "world/map_fixture.h"
 #include "world/transitions.h"

@@ -1,20 +1,19 @@
 // The hero panel: its buttons, the skill page cut to the class, the skill tool tips and the
 // attribute points.
-#include "magic/skill_page.h"
 #include "sim/hero_panel.h"
 
 #include <gtest/gtest.h>
 
 #include "audio/sound.h"
 #include "graphics/texture_store.h"
+#include "magic/skill_page.h"
 #include "platform/paths.h"
 #include "platform/sound_device.h"
-#include "shell/game_loop.h"
+#include "sim/stats.h"
 #include "state/game_state.h"
 #include "state/loop_state.h"
-#include "sysmenu/system_menu.h"
-#include "sim/stats.h"
 #include "support/test_support.h"
+#include "sysmenu/system_menu.h"
 
 namespace {
 
@@ -37,8 +36,8 @@ TEST_F(HeroPanel, SideBarButtonsOpenThePanelOnTheirPageAndCloseIt) {
     const char* button;
     bool stats, skills;
   };
-  for (const Case& c : {Case{"SysB2", true, false}, Case{"SysB3", false, false},
-                        Case{"SysB4", false, true}}) {
+  for (const Case& c :
+       {Case{"SysB2", true, false}, Case{"SysB3", false, false}, Case{"SysB4", false, true}}) {
     ASSERT_TRUE(sim::ClickPanelButton(c.button));
     EXPECT_TRUE(sim::Psys2.visible) << c.button;
     EXPECT_EQ(sim::Psys2.statsPage, c.stats) << c.button;
@@ -140,8 +139,7 @@ TEST_F(HeroPanel, AttributePointsRaiseTheirValues) {
     int dcMax, mcMax, dfMax, mfMax, heavy, hpMax, mpMax;
   };
   for (const Case& c : {Case{"LDcAdd", 1, 0, 0, 0, 1, 3, 0}, Case{"LMcAdd", 0, 1, 0, 0, 0, 0, 6},
-                        Case{"LDfAdd", 0, 0, 1, 0, 3, 5, 0},
-                        Case{"LMfAdd", 0, 0, 0, 1, 2, 2, 5}}) {
+                        Case{"LDfAdd", 0, 0, 1, 0, 3, 5, 0}, Case{"LMfAdd", 0, 0, 0, 1, 2, 2, 5}}) {
     state::Hero = state::PlayerRecord{};
     state::Hero.LevelPoint = 2;
     sim::SpendAttributePoint(c.label);

@@ -9,13 +9,13 @@
 #include "graphics/messages.h"
 #include "graphics/texture_store.h"
 #include "items/bank.h"
-#include "platform/paths.h"
-#include "state/game_state.h"
-#include "shell/shutdown.h"
+#include "menu/difficulty.h"
 #include "menu/main_menu.h"
-#include "menu/world_entry.h"
+#include "platform/paths.h"
+#include "shell/shutdown.h"
 #include "sim/death.h"
 #include "sim/stats.h"
+#include "state/game_state.h"
 #include "support/test_support.h"
 
 namespace {

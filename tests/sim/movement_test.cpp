@@ -11,10 +11,10 @@
 #include "platform/rnd.h"
 #include "script/dialogue.h"
 #include "shell/dialogs.h"
-#include "state/game_state.h"
+#include "shell/game_input.h"
 #include "sim/combat.h"
 #include "sim/player.h"
-#include "shell/game_input.h"
+#include "state/game_state.h"
 #include "support/test_support.h"
 
 namespace {

@@ -91,4 +91,20 @@ TEST(ExperienceBar, IsTheFractionOfTheNextLevelOver800Pixels) {
   }
 }
 
+TEST(CellInsideSubMap, OnlyCellsOfTheSubMapsOwnSize) {
+  state::ResetGameState();
+  state::SubMapWidth[2] = 40;
+  state::SubMapHeight[2] = 30;
+  struct Case {
+    int subMap, col, row;
+    bool inside;
+  };
+  const Case cases[] = {{2, 1, 1, true},    {2, 40, 30, true}, {2, 41, 30, false},
+                        {2, 40, 31, false}, {2, 0, 5, false},  {2, 5, -1, false},
+                        {1, 1, 1, false},   {31, 1, 1, false}, {0, 1, 1, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(state::CellInsideSubMap(c.subMap, c.col, c.row), c.inside)
+        << c.subMap << " " << c.col << " " << c.row;
+}
+
 }  // namespace

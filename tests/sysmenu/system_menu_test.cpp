@@ -1,5 +1,4 @@
 // The system menu: pausing, the option check boxes and their file, the minimap's places.
-#include "state/loop_state.h"
 #include "sysmenu/system_menu.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +6,11 @@
 #include "magic/effects.h"
 #include "platform/paths.h"
 #include "shell/game_loop.h"
-#include "state/game_state.h"
 #include "shell/interface.h"
-#include "sysmenu/options.h"
+#include "state/game_state.h"
+#include "state/loop_state.h"
 #include "support/test_support.h"
+#include "sysmenu/options.h"
 #include "world/minimap.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "platform/gbk.h"
 #include "platform/paths.h"
 #include "platform/zip_archive.h"
-#include "sim/hero_panel.h"
 #include "shell/shutdown.h"
-#include "sysmenu/system_menu.h"
+#include "sim/hero_panel.h"
 #include "support/test_support.h"
+#include "sysmenu/system_menu.h"
 #include "world/map_fixture.h"
 #include "world/minimap.h"
 
@@ -186,29 +186,13 @@ TEST(WorldMaps, TheBuiltWorldsMapsLoad) {
   world::LoadMap(1);
   EXPECT_GE(state::SubMapCount, 2);
   EXPECT_EQ(state::SubMapNames[1], "镇安村");
-  EXPECT_TRUE(world::CellInsideSubMap(1, 13, 13));
+  EXPECT_TRUE(state::CellInsideSubMap(1, 13, 13));
   EXPECT_EQ(state::OccupancyTemplates[1].Get(13, 13), 0);
   int monsters = 0;
   for (int s = 1; s <= state::SubMapCount; ++s) monsters += state::MonsterTemplateCount[s];
   EXPECT_GT(monsters, 0);
   world::LoadMap(2);
   EXPECT_EQ(state::SubMapNames[1], "齐扬城");
-}
-
-TEST(CellInsideSubMap, OnlyCellsOfTheSubMapsOwnSize) {
-  state::ResetGameState();
-  state::SubMapWidth[2] = 40;
-  state::SubMapHeight[2] = 30;
-  struct Case {
-    int subMap, col, row;
-    bool inside;
-  };
-  const Case cases[] = {{2, 1, 1, true},    {2, 40, 30, true}, {2, 41, 30, false},
-                        {2, 40, 31, false}, {2, 0, 5, false},  {2, 5, -1, false},
-                        {1, 1, 1, false},   {31, 1, 1, false}, {0, 1, 1, false}};
-  for (const Case& c : cases)
-    EXPECT_EQ(world::CellInsideSubMap(c.subMap, c.col, c.row), c.inside)
-        << c.subMap << " " << c.col << " " << c.row;
 }
 
 }  // namespace

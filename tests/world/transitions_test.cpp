@@ -1,18 +1,18 @@
 // Moves between maps and sub-maps, entering a sub-map, the return point and the minimap picture.
-#include "world/minimap.h"
 #include "world/transitions.h"
 
 #include <gtest/gtest.h>
 
 #include "magic/effects.h"
 #include "platform/paths.h"
-#include "state/game_state.h"
 #include "sim/hero_panel.h"
-#include "sysmenu/system_menu.h"
+#include "state/game_state.h"
 #include "support/bmp.h"
 #include "support/test_support.h"
+#include "sysmenu/system_menu.h"
 #include "world/map_fixture.h"
 #include "world/map_load.h"
+#include "world/minimap.h"
 
 namespace {
 

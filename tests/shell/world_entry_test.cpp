@@ -1,16 +1,17 @@
 // The difficulty choice and the steps of world entry before the map.
-#include "magic/skill_page.h"
-#include "menu/world_entry.h"
+#include "shell/world_entry.h"
 
 #include <gtest/gtest.h>
 
+#include "magic/skill_page.h"
+#include "menu/difficulty.h"
 #include "platform/paths.h"
-#include "state/game_state.h"
-#include "sim/hero_panel.h"
 #include "shell/interface.h"
-#include "sysmenu/system_menu.h"
+#include "sim/hero_panel.h"
 #include "sim/stats.h"
+#include "state/game_state.h"
 #include "support/test_support.h"
+#include "sysmenu/system_menu.h"
 #include "world/minimap.h"
 
 namespace {
@@ -62,10 +63,10 @@ TEST_F(WorldEntry, ALockedButtonNeitherPressesNorStarts) {
 }
 
 TEST_F(WorldEntry, RegenerationFollowsTheLevelOfNaturesPower) {
-  EXPECT_EQ(menu::RegenIntervalFor('0'), 8000);
-  EXPECT_EQ(menu::RegenIntervalFor('1'), 6000);
-  EXPECT_EQ(menu::RegenIntervalFor('2'), 5000);
-  EXPECT_EQ(menu::RegenIntervalFor('3'), 3500);
+  EXPECT_EQ(shell::RegenIntervalFor('0'), 8000);
+  EXPECT_EQ(shell::RegenIntervalFor('1'), 6000);
+  EXPECT_EQ(shell::RegenIntervalFor('2'), 5000);
+  EXPECT_EQ(shell::RegenIntervalFor('3'), 3500);
 }
 
 TEST_F(WorldEntry, EntryReadsTheLevelsMonstersAndPreparesThePanels) {
@@ -78,7 +79,7 @@ TEST_F(WorldEntry, EntryReadsTheLevelsMonstersAndPreparesThePanels) {
   state::Hero.Level = 1;
   state::GameLevel = 2;
   state::ExpertMode = true;
-  menu::PrepareWorldEntry();
+  shell::PrepareWorldEntry();
   ASSERT_GE(state::MonsterKindCount, 2);
   EXPECT_EQ(state::MonsterKinds[1].Hp, 15);  // 10 + Int(5)
   EXPECT_EQ(state::MonsterKinds[2].Hp, 45);  // 30 + Int(15)
@@ -94,7 +95,7 @@ TEST_F(WorldEntry, EntryReadsTheLevelsMonstersAndPreparesThePanels) {
   state::ExpertMode = false;  // a normal hero meets the table as it is
   state::GameLevel = 1;
   state::Hero.NowMc = 0;
-  menu::PrepareWorldEntry();
+  shell::PrepareWorldEntry();
   EXPECT_EQ(state::MonsterKinds[1].Hp, 5);
   EXPECT_EQ(magic::QmcPicture, "");
 }
@@ -103,8 +104,8 @@ TEST_F(WorldEntry, FinishingTheStoryUnlocksOneLevelAtATime) {
   struct Case {
     int et20, level, after;
   };
-  for (const Case& c : {Case{0, 1, 1}, Case{0, 3, 1}, Case{1, 1, 1}, Case{1, 2, 2},
-                        Case{1, 3, 1}, Case{2, 3, 2}, Case{2, 2, 2}})
+  for (const Case& c : {Case{0, 1, 1}, Case{0, 3, 1}, Case{1, 1, 1}, Case{1, 2, 2}, Case{1, 3, 1},
+                        Case{2, 3, 2}, Case{2, 2, 2}})
     EXPECT_EQ(menu::UnlockAfterEnding(c.et20, c.level), c.after) << c.et20 << " " << c.level;
 }
 

@@ -1,4 +1,5 @@
-// The difficulty choice (PLevel), the entry into the world and the end of the story.
+// The difficulty choice (PLevel): three picture buttons, the harder two unlocked by finished
+// stories. Releasing an open one asks the program to enter the world on that level.
 #pragma once
 #include <array>
 #include <map>
@@ -11,7 +12,8 @@ namespace menu {
 struct DifficultyPanel {
   bool visible = false;
   std::array<bool, 4> unlocked{false, true, false, false};  // levels 1..3
-  int pressed = 0;  // the level whose button the mouse holds, 0 none
+  int pressed = 0;              // the level whose button the mouse holds, 0 none
+  bool entryRequested = false;  // a level was chosen; the program enters the world next
 };
 
 extern DifficultyPanel PLevel;
@@ -27,27 +29,17 @@ void UnlockDifficultyButtons();
 void ShowDifficultyPanel();
 
 // The mouse on a difficulty button: pressing shows its pressed picture when the level is open;
-// releasing it there starts the game on that level. Locked levels do nothing.
+// releasing it there sets GameLevel, hides the panel and asks for the world entry. Locked levels
+// do nothing.
 void PressDifficultyButton(int level);
 void ReleaseDifficultyButton(int level);
 
-// Enters the world on GameLevel: monster table, options, panels cut to the class, camera and
-// map, the opening story once, then the game loop. Never returns.
-[[noreturn]] void EnterWorld();
-
-// The start of world entry, up to the map: everything EnterWorld sets before loading it.
-void PrepareWorldEntry();
-
-// The last story event: unlocks the next difficulty, saves the hero back at the start, shows
-// the three closing pictures and ends the program.
-[[noreturn]] void EndGame();
+// Whether a world entry was asked for since the last call; the interface pass enters the world.
+bool TakeWorldEntryRequest();
 
 // Event flag 20 after finishing the story on `level`: a first ending opens hard, an ending on
 // hard opens very hard; nothing else changes it.
 int UnlockAfterEnding(int et20, int level);
-
-// The regeneration interval for skill 6's level digit.
-int RegenIntervalFor(char level);
 
 void DrawDifficultyPanel();
 bool RunDifficultyAction(const ui::UiAction& action);
