@@ -22,3 +22,10 @@ done
 cmake --preset debug
 cmake --build --preset debug
 ctest --preset debug -j2
+
+# ctest runs each test in a process of its own, which would hide a test that leaks state into
+# the next. So each test program runs once more as one process, in a shuffled order whose seed
+# is fixed (and printed by GoogleTest) so that a failure can be replayed.
+seed=${XIAYING_SHUFFLE_SEED:-20261213}
+(cd build/debug/tests && XIAYING_TEST_WORLD="$PWD/test_world" \
+   ./xiaying_tests --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1)

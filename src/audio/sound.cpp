@@ -37,4 +37,9 @@ void PlayEffect(std::string_view file) {
     platform::PlaySoundChannel(SoundChannel);
 }
 
+void ResetSoundState() {
+  SoundChannels = 8;
+  SoundChannel = 0;
+}
+
 }  // namespace audio

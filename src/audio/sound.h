@@ -24,4 +24,7 @@ void PlayClick(std::string_view file);
 // channel closed; the next effect still moves on to the next channel. Never waits.
 void PlayEffect(std::string_view file);
 
+// Back to the ring of start-up: eight channels, none used yet (start-up, tests).
+void ResetSoundState();
+
 }  // namespace audio

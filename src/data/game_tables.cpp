@@ -2,6 +2,8 @@
 #include "data/game_tables.h"
 
 #include <cctype>
+#include <map>
+#include <vector>
 
 #include "data/seal.h"
 #include "data/table_store.h"
@@ -10,6 +12,17 @@
 namespace data {
 
 namespace {
+
+// The item table, read once: its rows in table order and each name's first row.
+std::vector<state::ItemRecord> gItemRows;
+std::map<std::string, size_t, std::less<>> gItemsByName;
+bool gItemTableLoaded = false;
+
+// Names match whatever blanks pad them, on either side of the comparison.
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+  const size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
 
 // Opens the store on a data file and closes it again whatever happens inside.
 template <class Work>
@@ -136,17 +149,33 @@ void ReadItemColumns(state::ItemRecord& it) {
   it.NdMc = Get("NdMc").AsInt();
 }
 
-std::optional<state::ItemRecord> LookUpItem(std::string_view name) {
-  return WithStore(kItemTableFile, [&]() -> std::optional<state::ItemRecord> {
-    Query(StoreQuery{"Item", {{"Name", std::string(name)}}});
-    std::optional<state::ItemRecord> item;
-    if (!AtEnd()) {
-      item.emplace();
-      ReadItemColumns(*item);
-    }
+void LoadItemTable() {
+  std::vector<state::ItemRecord> rows = WithStore(kItemTableFile, [] {
+    std::vector<state::ItemRecord> read;
+    Query(StoreQuery{"Item", {}});
+    for (; !AtEnd(); Next()) ReadItemColumns(read.emplace_back());
     CloseQuery();
-    return item;
+    return read;
   });
+  gItemRows = std::move(rows);
+  gItemsByName.clear();
+  // The first row of a name wins, as the table's own lookup found it.
+  for (size_t i = 0; i < gItemRows.size(); ++i)
+    gItemsByName.try_emplace(std::string(WithoutTrailingBlanks(gItemRows[i].Name)), i);
+  gItemTableLoaded = true;
+}
+
+void ForgetItemTable() {
+  gItemRows.clear();
+  gItemsByName.clear();
+  gItemTableLoaded = false;
+}
+
+std::optional<state::ItemRecord> LookUpItem(std::string_view name) {
+  if (!gItemTableLoaded) LoadItemTable();
+  auto found = gItemsByName.find(WithoutTrailingBlanks(name));
+  if (found == gItemsByName.end()) return std::nullopt;
+  return gItemRows[found->second];
 }
 
 std::string LookUpNpcScript(std::string_view code, std::string_view subMapName) {

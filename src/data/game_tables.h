@@ -21,8 +21,16 @@ void ParseDrops(std::string_view items, state::MonsterKind& kind);
 // 1); the file is sealed again whatever happens.
 void LoadMonsterKinds(int level);
 
-// The item of the item table with this name (trailing blanks ignored), or nothing.
-// Throws StoreError when the table cannot be read.
+// Reads the whole item table into memory, once for the run (world entry; LookUpItem reads it
+// itself when nobody did). Throws StoreError when the table cannot be read, keeping what was
+// read before.
+void LoadItemTable();
+
+// Forgets the item table read into memory (start-up, tests, a rebuilt world).
+void ForgetItemTable();
+
+// The item of the item table with this name (trailing blanks ignored on both sides; the first
+// row of a name), or nothing. Reads the table on first use; throws StoreError when it cannot.
 std::optional<state::ItemRecord> LookUpItem(std::string_view name);
 
 // The script of the NPC with this code on the sub-map of this name, upper-cased; "" when the

@@ -382,4 +382,14 @@ void UpdateSetAura() {
     }
 }
 
+void ResetComposeState() {
+  SetAura = 0;
+  AuraAlpha = AuraR = AuraG = AuraB = 255;
+  CursorCol = CursorRow = 0;
+  NpcFrame = 0;
+  ScrollX = ScrollY = 0;
+  TargetBar = TargetBarRecord{};
+  ViewCol0 = 0, ViewCol1 = 14, ViewRow0 = 0, ViewRow1 = 13;
+}
+
 }  // namespace graphics

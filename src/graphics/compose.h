@@ -50,4 +50,7 @@ struct NpcCode {
 };
 bool ParseNpcCode(std::string_view code, NpcCode& out);
 
+// The view, cursor, target bar and set aura back to their start values (start-up, tests).
+void ResetComposeState();
+
 }  // namespace graphics

@@ -47,4 +47,9 @@ void DrawText(std::string_view text, Colour colour, const Rect& rect) {
   platform::DrawTextLine(text, colour, rect.left, rect.top);
 }
 
+void ResetDeviceState() {
+  HeroTint = {255, 255, 255, 255};
+  PresentedFrames = 0;
+}
+
 }  // namespace graphics

@@ -36,4 +36,8 @@ void RepaintWindow();
 // not clipped (callers pass rectangles whose right may be left of their left).
 void DrawText(std::string_view text, Colour colour, const Rect& rect);
 
+// The hero's tint and the count of presented frames back to start (start-up, tests); the device's
+// surfaces are released by ReleaseDevice.
+void ResetDeviceState();
+
 }  // namespace graphics

@@ -406,4 +406,6 @@ int LoadedTextureCount() {
   return n;
 }
 
+void ResetTextureStoreState() { BodyPic = WeaponPic = 0; }
+
 }  // namespace graphics

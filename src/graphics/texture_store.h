@@ -110,4 +110,8 @@ void LoadBodySheet(int sheet);
 // Number of entries currently loaded, by set name (tests and benchmarks).
 int LoadedTextureCount();
 
+// No hero sheet chosen, so the next RefreshHeroSheets loads his (start-up, tests); the textures
+// themselves are released by ReleaseAllTextures.
+void ResetTextureStoreState();
+
 }  // namespace graphics

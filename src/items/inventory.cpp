@@ -20,4 +20,6 @@ void PickUpAtHero() {}
 // Not built yet: will clear the held slot and hide the selection frame.
 void DeselectItem() {}
 
+void ResetInventoryState() { HeldSlot = 0; }
+
 }  // namespace items

@@ -21,4 +21,7 @@ void PickUpAtHero();
 // Drops the selection: no item is held and the selection frame is hidden.
 void DeselectItem();
 
+// No slot held (start-up, tests).
+void ResetInventoryState();
+
 }  // namespace items

@@ -22,4 +22,6 @@ void TakeOutTemporaryEffects() {
   CancelDefenceSkillSlot();
 }
 
+void ResetEffectsState() { LockedTarget = 0; }
+
 }  // namespace magic

@@ -9,4 +9,7 @@ extern int LockedTarget;  // the monster spells keep aiming at while magic lock 
 // only his own values are written.
 void TakeOutTemporaryEffects();
 
+// No locked target (start-up, tests).
+void ResetEffectsState();
+
 }  // namespace magic

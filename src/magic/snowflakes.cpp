@@ -16,4 +16,6 @@ void PlaceSnowflakes() {
   }
 }
 
+void ResetSnowflakes() { Snowflakes = {}; }
+
 }  // namespace magic

@@ -14,4 +14,7 @@ extern std::array<Snowflake, 26> Snowflakes;  // 0..25
 // Scatters the 26 snowflakes at random over the view.
 void PlaceSnowflakes();
 
+// Every snowflake back to the corner until PlaceSnowflakes scatters them (start-up, tests).
+void ResetSnowflakes();
+
 }  // namespace magic

@@ -108,4 +108,6 @@ void AddDifficultyPanelToDump(std::map<std::string, bool>& panels,
   for (int level = 1; level <= 3; ++level) labels[kButtons[level]] = {false, {ShownPicture(level)}};
 }
 
+void ResetDifficultyState() { PLevel = DifficultyPanel{}; }
+
 }  // namespace menu

@@ -46,4 +46,7 @@ bool RunDifficultyAction(const ui::UiAction& action);
 void AddDifficultyPanelToDump(std::map<std::string, bool>& panels,
                               std::map<std::string, ui::ControlText>& labels);
 
+// The panel hidden, only normal open, no request (start-up, tests).
+void ResetDifficultyState();
+
 }  // namespace menu

@@ -228,4 +228,6 @@ void AddMainMenuToDump(std::map<std::string, bool>& panels,
   labels["HelpText"] = {false, {MainMeun.helpText}};
 }
 
+void ResetMainMenuState() { MainMeun = MainMenuPanel{}; }
+
 }  // namespace menu

@@ -48,4 +48,7 @@ bool RunMainMenuAction(const ui::UiAction& action);
 void AddMainMenuToDump(std::map<std::string, bool>& panels,
                        std::map<std::string, ui::ControlText>& labels);
 
+// The panel hidden and empty (start-up, tests).
+void ResetMainMenuState();
+
 }  // namespace menu

@@ -183,4 +183,6 @@ bool DeleteHero(int index) {
   return true;
 }
 
+void ResetRosterState() { Roster.clear(); }
+
 }  // namespace menu

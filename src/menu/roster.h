@@ -48,4 +48,7 @@ state::PlayerRecord NewHeroRecord(std::string_view name, std::string_view zhiYe,
 // Returns whether it was deleted.
 bool DeleteHero(int index);
 
+// An empty roster until ScanRoster reads the save folder (start-up, tests).
+void ResetRosterState();
+
 }  // namespace menu

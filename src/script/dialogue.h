@@ -13,4 +13,7 @@ extern DialoguePanel Pspt;
 // Starts the dialogue of the NPC whose code ("N" + name) was clicked.
 void OpenNpcDialogue(std::string_view npcCode);
 
+// The dialogue panel closed (start-up, tests).
+void ResetDialogueState();
+
 }  // namespace script

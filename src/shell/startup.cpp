@@ -12,6 +12,7 @@
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "shell/event_pump.h"
+#include "shell/reset.h"
 #include "shell/game_loop.h"
 #include "shell/timers.h"
 #include "shell/window_input.h"
@@ -97,16 +98,10 @@ void ShowMenuScreen() {
 }
 
 void StartProgram(const StartSettings& settings) {
-  CurrentScreen = Screen::Starting;
-  state::ResetGameState();
-  items::ClearBankList();
+  ResetAllState();
   graphics::SetUpDevice(
       {settings.fullScreen, settings.headless, WindowCaption(settings.fullScreen)});
-  state::ResetLoopState();
-  audio::SoundChannels = 8;
   audio::OpenSound();
-  graphics::HeroTint = {255, 255, 255, 255};
-  state::Spirit = state::SpiritRecord{};
   StartWindowTimers(platform::TickCount());
 
   ShowOpeningPicture(5, 180, 170);

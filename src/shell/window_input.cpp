@@ -42,4 +42,6 @@ void DispatchWindowInput(const platform::InputEvent& event) {
   }
 }
 
+void ResetWindowInputState() { CurrentScreen = Screen::Starting; }
+
 }  // namespace shell

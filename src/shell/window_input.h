@@ -16,4 +16,7 @@ extern Screen CurrentScreen;
 // whether to quit; in the world, keys and the mouse go to the game's handlers.
 void DispatchWindowInput(const platform::InputEvent& event);
 
+// Back on the starting screen (start-up, tests).
+void ResetWindowInputState();
+
 }  // namespace shell

@@ -65,6 +65,7 @@ int RegenIntervalFor(char level) {
 
 void PrepareWorldEntry() {
   data::LoadMonsterKinds(state::GameLevel);
+  data::LoadItemTable();  // drops, shops and scripts look items up all the time
   if (state::ExpertMode)
     for (int k = 1; k <= state::MonsterKindCount; ++k)
       state::MonsterKinds[k].Hp += state::MonsterKinds[k].Hp / 2;

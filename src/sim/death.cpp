@@ -10,4 +10,6 @@ void UseExpertRevivalTexts() {
   PDead.Label11 = "原地复活（损失25%经验、20%金钱）";
 }
 
+void ResetDeathState() { PDead = DeathPanel{}; }
+
 }  // namespace sim

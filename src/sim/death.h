@@ -15,4 +15,7 @@ extern DeathPanel PDead;
 // Expert heroes pay more for coming back: the panel says so.
 void UseExpertRevivalTexts();
 
+// The death panel hidden, with the ordinary revival captions (start-up, tests).
+void ResetDeathState();
+
 }  // namespace sim

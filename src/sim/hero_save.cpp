@@ -51,4 +51,6 @@ void SaveHero() {
   graphics::AddMessage("游戏已存档", 255, 0, 0);
 }
 
+void ResetHeroSaveState() { HeroSaveFile.clear(); }
+
 }  // namespace sim

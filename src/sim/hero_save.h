@@ -18,4 +18,7 @@ void LoadHeroFromSave(std::string_view id, const std::filesystem::path& saveFile
 // and says "游戏已存档". A failed save keeps the previous one whole and tells the player.
 void SaveHero();
 
+// No hero loaded (start-up, tests).
+void ResetHeroSaveState();
+
 }  // namespace sim

@@ -19,4 +19,6 @@ void SetHeroTint() {}
 // Not built yet: will start the dying animation once HP reaches 0.
 void CheckHeroDeath() {}
 
+void ResetLifeState() { HeroInvisible = HeroParalysis = 0; }
+
 }  // namespace sim

@@ -18,4 +18,7 @@ void SetHeroTint();
 // Enters dying when the hero's HP has run out.
 void CheckHeroDeath();
 
+// Neither invisible nor paralysed (start-up, tests).
+void ResetLifeState();
+
 }  // namespace sim

@@ -97,4 +97,9 @@ void RefreshItemIcons() {
   }
 }
 
+void ResetStatsState() {
+  HeroPanel = HeroPanelRecord{};
+  ItemIcons = {};
+}
+
 }  // namespace sim

@@ -34,4 +34,7 @@ void RefreshHeroPanel();
 // Rewrites the pictures of the carried slots from HeroItems.
 void RefreshItemIcons();
 
+// The hero panel's texts and the item icons empty (start-up, tests).
+void ResetStatsState();
+
 }  // namespace sim

@@ -112,4 +112,6 @@ void AddSystemMenuToDump(std::map<std::string, bool>& panels,
     labels[item.Control] = {false, {state::Options.*item.Flag ? "1" : "0"}};
 }
 
+void ResetSystemMenuState() { Psys1 = SystemMenuPanel{}; }
+
 }  // namespace sysmenu

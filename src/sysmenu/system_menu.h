@@ -32,4 +32,7 @@ bool RunSystemMenuAction(const ui::UiAction& action);
 void AddSystemMenuToDump(std::map<std::string, bool>& panels,
                          std::map<std::string, ui::ControlText>& labels);
 
+// The menu closed (start-up, tests).
+void ResetSystemMenuState();
+
 }  // namespace sysmenu

@@ -136,4 +136,6 @@ void LoadMap(int map) {
   world::ShowBorderPanelsAndMinimap();
 }
 
+void ResetMapLoadState() { MapLoading = false; }
+
 }  // namespace world

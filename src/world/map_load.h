@@ -39,4 +39,7 @@ std::optional<int> ReadSubMapCount(int map, std::string& error);
 // script lines with kMapTooLarge (the cause goes to stderr). Never called while one runs.
 void LoadMap(int map);
 
+// No load running (start-up, tests).
+void ResetMapLoadState();
+
 }  // namespace world

@@ -95,7 +95,9 @@ class GameTables : public ::testing::Test {
            " MfMax INT, Nb INT, XiHP INT, MaBi INT, zd INT, Luck INT, Acc INT, Weight INT,"
            " Money INT, NdDc INT, NdLevel INT, NdMc INT)",
            "INSERT INTO Item (Name, Type, Type2, Pic1, Pic2, DfMax, Weight, Money) VALUES"
-           " ('布衣', 12, '衣', 32, 1, 1, 3, 65)"});
+           " ('布衣', 12, '衣', 32, 1, 1, 3, 65)",
+           "INSERT INTO Item (Name, Type, Money) VALUES ('金创药  ', 31, 20)",
+           "INSERT INTO Item (Name, Type, Money) VALUES ('金创药', 31, 99)"});
     Build(dir_ / "Date/Mon/75.dat",
           {"CREATE TABLE NPC (NpcCode TEXT, map TEXT, Inf TEXT)",
            "INSERT INTO NPC VALUES ('N01', '镇安村', '#say hello 侠客')"});
@@ -140,6 +142,23 @@ TEST_F(GameTables, ItemsAndScriptsAreLookedUp) {
   EXPECT_FALSE(data::LookUpItem("布衣' or '1'='1"));  // a name is a value, never SQL
   EXPECT_EQ(data::LookUpNpcScript("N01", "镇安村"), "#SAY HELLO 侠客");
   EXPECT_EQ(data::LookUpNpcScript("N01", "齐扬城"), "");
+}
+
+TEST_F(GameTables, TheItemTableIsReadOnceAndMatchedWithoutTrailingBlanks) {
+  data::LoadItemTable();
+  // Read once: lookups no longer need the file.
+  fs::rename(dir_ / "Date/Mon/74.dat", dir_ / "Date/Mon/74.moved");
+  auto potion = data::LookUpItem("金创药 ");
+  ASSERT_TRUE(potion);
+  EXPECT_EQ(potion->Money, 20);  // the first row of the name, padded in the table
+  EXPECT_TRUE(data::LookUpItem("布衣"));
+  EXPECT_FALSE(data::LookUpItem(""));
+  EXPECT_FALSE(data::StoreIsOpen());
+  // Forgotten, the table is read again on the next lookup, and a missing file is an error.
+  data::ForgetItemTable();
+  EXPECT_THROW(data::LookUpItem("布衣"), data::StoreError);
+  fs::rename(dir_ / "Date/Mon/74.moved", dir_ / "Date/Mon/74.dat");
+  EXPECT_TRUE(data::LookUpItem("布衣"));
 }
 
 }  // namespace

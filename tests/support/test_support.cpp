@@ -17,6 +17,7 @@
 #include "platform/paths.h"
 #include "shell/dialogs.h"
 #include "shell/event_pump.h"
+#include "shell/reset.h"
 #include "shell/shutdown.h"
 
 namespace testing_support {
@@ -34,6 +35,18 @@ struct Headless {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
 } gHeadless;
+
+// Every test starts from the game's start values, whatever the test before it left behind, so
+// the suite passes in one process and in any order as well as one test per process.
+class ResetBeforeEachTest : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { shell::ResetAllState(); }
+};
+
+struct ResetListener {
+  ResetListener() {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachTest);
+  }
+} gResetListener;
 
 struct CleanUp {
   ~CleanUp() {

@@ -1,0 +1,70 @@
+// One reset for the whole game.
+#include "shell/reset.h"
+
+#include "audio/sound.h"
+#include "data/game_tables.h"
+#include "graphics/compose.h"
+#include "graphics/device.h"
+#include "graphics/floating_numbers.h"
+#include "graphics/messages.h"
+#include "graphics/texture_store.h"
+#include "items/bank.h"
+#include "items/inventory.h"
+#include "magic/effects.h"
+#include "magic/skill_page.h"
+#include "magic/snowflakes.h"
+#include "magic/transformation.h"
+#include "menu/difficulty.h"
+#include "menu/main_menu.h"
+#include "menu/roster.h"
+#include "script/dialogue.h"
+#include "shell/window_input.h"
+#include "sim/death.h"
+#include "sim/hero_panel.h"
+#include "sim/hero_save.h"
+#include "sim/life.h"
+#include "sim/player.h"
+#include "sim/stats.h"
+#include "state/game_state.h"
+#include "state/loop_state.h"
+#include "sysmenu/system_menu.h"
+#include "ui/controls.h"
+#include "world/map_load.h"
+#include "world/minimap.h"
+
+namespace shell {
+
+void ResetAllState() {
+  state::ResetGameState();
+  state::ResetLoopState();
+  ui::ResetControlsState();
+  data::ForgetItemTable();
+  audio::ResetSoundState();
+  graphics::ResetDeviceState();
+  graphics::ResetTextureStoreState();
+  graphics::ResetComposeState();
+  graphics::ClearMessages();
+  graphics::ClearFloatingNumbers();
+  world::ResetMapLoadState();
+  world::ResetMinimapState();
+  sim::ResetPlayerState();
+  sim::ResetLifeState();
+  sim::ResetStatsState();
+  sim::ResetDeathState();
+  sim::ResetHeroPanelState();
+  sim::ResetHeroSaveState();
+  magic::ResetEffectsState();
+  magic::ResetSkillPageState();
+  magic::ResetSnowflakes();
+  magic::ForgetTransformation();
+  items::ClearBankList();
+  items::ResetInventoryState();
+  script::ResetDialogueState();
+  menu::ResetMainMenuState();
+  menu::ResetRosterState();
+  menu::ResetDifficultyState();
+  sysmenu::ResetSystemMenuState();
+  ResetWindowInputState();
+}
+
+}  // namespace shell
