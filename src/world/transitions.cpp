@@ -188,6 +188,7 @@ void PlaceMinimapPicture() {
 void ReleaseMinimapPicture() {
   platform::DestroyTexture(MinimapPicture);
   MinimapPicture = nullptr;
+  MinimapPictureLeft = MinimapPictureTop = 0;
 }
 
 void HideTargetBar() { graphics::TargetBar.Frames = 0; }
