@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "art_creatures.h"
-#include "file_output.h"
+#include "art/art_creatures.h"
+#include "output/file_output.h"
 
 // One topic of the data folder; each builds a fixed set of files. New topics (maps, tables,
 // sounds, more sprite sheets) are added here and in BuildTopic.

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "art_canvas.h"
+#include "art/art_canvas.h"
 #include "build_world.h"
+#include "check/content_check.h"
 #include "command_line.h"
-#include "contact_sheets.h"
-#include "content_check.h"
-#include "table_files.h"
+#include "output/contact_sheets.h"
+#include "output/table_files.h"
 
 namespace {
 

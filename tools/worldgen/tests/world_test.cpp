@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <string>
 
-#include "art_armour.h"
-#include "art_forms.h"
-#include "art_weapons.h"
+#include "art/art_armour.h"
+#include "art/art_forms.h"
+#include "art/art_weapons.h"
 #include "build_world.h"
-#include "file_output.h"
-#include "sound_files.h"
+#include "output/file_output.h"
+#include "sound/sound_files.h"
 
 namespace {
 

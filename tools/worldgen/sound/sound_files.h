@@ -1,0 +1,17 @@
+// sound_files: the "Sound/" folder of a world — every effect, and the four sounds of every
+// monster voice the content's monster table names.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "output/file_output.h"
+
+// The paths ("Sound/钱.wav", "Sound/鸡-1.wav", ...) the content folder's world gets, in the
+// order BuildSoundFiles appends them. Throws CsvError on a malformed monster table.
+std::vector<std::string> ListSoundFiles(const std::filesystem::path& contentDir);
+
+// Appends every sound file as 16-bit mono WAV; the bytes depend only on the content and seed.
+void BuildSoundFiles(const std::filesystem::path& contentDir, uint64_t seed,
+                     std::vector<OutputFile>& files);
