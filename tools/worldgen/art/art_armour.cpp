@@ -8,8 +8,6 @@
 #include <map>
 
 #include "art/art_hero_rig.h"
-#include "content/csv_reader.h"
-#include "output/table_files.h"
 
 namespace {
 
@@ -378,40 +376,10 @@ int GetItemBand(int ndLevel) {
   return band;
 }
 
-std::vector<EquipmentRow> ReadEquipmentRows(const std::filesystem::path& contentDir, int type) {
-  const std::filesystem::path source = contentDir / ItemSource;
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(source, error)) return {};
-  const CsvTable table = ReadCsvFile(source);
-  auto column = [&](const char* name) {
-    return static_cast<size_t>(std::find(table.Header.begin(), table.Header.end(), name) -
-                               table.Header.begin());
-  };
-  const size_t width = table.Header.size();
-  const size_t name = column("Name"), kind = column("Type2"), typeColumn = column("Type");
-  if (name >= width || kind >= width || typeColumn >= width) return {};
-  auto number = [&](const CsvRow& row, const char* at) {
-    const size_t c = column(at);
-    return c < width ? ParseCsvInt(table, row, c) : 0;
-  };
-  std::vector<EquipmentRow> rows;
-  for (const CsvRow& row : table.Rows) {
-    EquipmentRow item;
-    try {
-      if (ParseCsvInt(table, row, typeColumn) != type) continue;
-      item.Pic2 = number(row, "Pic2");
-      item.NdLevel = number(row, "NdLevel");
-      item.McMax = number(row, "McMax");
-      item.DfMax = number(row, "DfMax");
-      item.MfMax = number(row, "MfMax");
-    } catch (const CsvError&) {
-      continue;
-    }
-    if (item.Pic2 <= 0) continue;
-    item.Name = row.Fields[name];
-    item.Type2 = row.Fields[kind];
-    rows.push_back(std::move(item));
-  }
+std::vector<ItemRecord> FindEquipmentRows(const ItemTable& items, int type) {
+  std::vector<ItemRecord> rows;
+  for (const ItemRecord& row : items.Rows)
+    if (row.BadColumns.empty() && row.Type == type && row.Pic2 > 0) rows.push_back(row);
   return rows;
 }
 
@@ -433,9 +401,9 @@ ArmourLook GetArmourLook(const std::string& name, int ndLevel, int dfMax, int mf
   return {cut, GetItemBand(ndLevel)};
 }
 
-std::vector<HeroBodySheet> ListHeroBodySheets(const std::filesystem::path& contentDir) {
+std::vector<HeroBodySheet> ListHeroBodySheets(const ItemTable& items) {
   std::map<int, ArmourLook> looks = {{0, {ArmourCut::Bare, 0}}, {1, {ArmourCut::ClothRobe, 0}}};
-  for (const EquipmentRow& row : ReadEquipmentRows(contentDir, 12))
+  for (const ItemRecord& row : FindEquipmentRows(items, 12))
     if (row.Pic2 <= LastArmourSheet)
       looks.emplace(row.Pic2, GetArmourLook(row.Name, row.NdLevel, row.DfMax, row.MfMax));
   std::vector<HeroBodySheet> sheets;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/art_hero.h"
+#include "content/content_tables.h"
 
 // Equipment comes in seven level bands: the level it needs is 1, 7, 14, 22, 30, 40 or 50.
 constexpr int ItemBandCount = 7;
@@ -22,18 +23,10 @@ struct ArmourLook {
   int Band = 0;  // 0..ItemBandCount-1: material and colour
 };
 
-// The columns of an item table row that dress the hero.
-struct EquipmentRow {
-  std::string Name;
-  std::string Type2;  // the kind character: 剑 刀 杖 扇 for weapons
-  int Pic2 = 0;       // its body or weapon sheet
-  int NdLevel = 0, McMax = 0, DfMax = 0, MfMax = 0;
-};
-
-// The rows of the item table under contentDir ("tables/items.csv") of one Type (12 armour,
-// 20 weapon) with a Pic2 above 0, in table order. No table: none. Rows with a malformed number
-// are left out (the content check reports them).
-std::vector<EquipmentRow> ReadEquipmentRows(const std::filesystem::path& contentDir, int type);
+// The rows of the item table of one Type (12 armour, 20 weapon) with a Pic2 above 0 (its body
+// or weapon sheet), in table order. No table: none. Rows with a malformed number are left out
+// (the content check reports them).
+std::vector<ItemRecord> FindEquipmentRows(const ItemTable& items, int type);
 
 // The cut an armour row names: "…甲"/"…铠" armour, "…袍" a Taoist robe, "…衫"/"…法衣" a wizard's
 // robe; other names go by what the piece favours (defence well above magic defence: armour;
@@ -51,10 +44,10 @@ struct HeroBodySheet {
 constexpr int LastArmourSheet = 99;
 
 // Sheet 0 (no armour) and 1 (the cloth robe every new hero wears), then one sheet per armour
-// Pic2 from 2 to LastArmourSheet in the item table under contentDir (Type 12; the first row naming a number
+// Pic2 from 2 to LastArmourSheet in the item table (Type 12; the first row naming a number
 // decides its look), sorted by number. No table: only sheets 0 and 1. Rows with a malformed
 // number are left out (the content check reports them).
-std::vector<HeroBodySheet> ListHeroBodySheets(const std::filesystem::path& contentDir);
+std::vector<HeroBodySheet> ListHeroBodySheets(const ItemTable& items);
 
 // Draws the 280 body frames of a look, posed by the hero's rig so the shoulders sit under every
 // head frame, cropped, with their offsets on the hero's cell.

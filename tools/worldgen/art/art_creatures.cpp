@@ -15,8 +15,6 @@
 #include "art/art_canvas.h"
 #include "art/art_creature_kit.h"
 #include "art/art_objects.h"
-#include "content/csv_reader.h"
-#include "output/table_files.h"
 #include "prng.h"
 
 namespace {
@@ -647,31 +645,14 @@ std::vector<Image> DrawDeathPictures(int type, uint64_t seed) {
 
 bool IsTableFileSheet(int sheet) { return sheet == 74 || sheet == 75; }
 
-CreatureArtList ListCreatureArt(const std::filesystem::path& contentDir) {
+CreatureArtList ListCreatureArt(const MonsterTable& monsters) {
   std::set<int> sheets = {83}, types = {1, 2};
-  const std::filesystem::path source = contentDir / MonsterSource;
-  std::error_code error;
-  if (std::filesystem::is_regular_file(source, error)) {
-    const CsvTable table = ReadCsvFile(source);
-    auto column = [&](const char* name) {
-      return static_cast<size_t>(std::find(table.Header.begin(), table.Header.end(), name) -
-                                 table.Header.begin());
-    };
-    const size_t pic = column("Pic"), type = column("Type");
-    for (const CsvRow& row : table.Rows) {
-      // A value that is not a number is the table check's to report; here it adds nothing.
-      try {
-        if (pic < table.Header.size()) {
-          const int n = ParseCsvInt(table, row, pic);
-          if (n >= 1 && n <= MonsterSheetCount && !IsTableFileSheet(n)) sheets.insert(n);
-        }
-        if (type < table.Header.size()) {
-          const int n = ParseCsvInt(table, row, type);
-          if (n >= 1 && n <= 99) types.insert(n);
-        }
-      } catch (const CsvError&) {
-      }
-    }
+  for (const MonsterRecord& row : monsters.Rows) {
+    // A value that is not a number is the table check's to report; here it adds nothing.
+    if (!row.BadColumns.empty()) continue;
+    if (row.Pic >= 1 && row.Pic <= MonsterSheetCount && !IsTableFileSheet(row.Pic))
+      sheets.insert(row.Pic);
+    if (row.Type >= 1 && row.Type <= 99) types.insert(row.Type);
   }
   return {{sheets.begin(), sheets.end()}, {types.begin(), types.end()}};
 }

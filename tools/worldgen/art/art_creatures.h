@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "content/content_tables.h"
 #include "output/image_writer.h"
 #include "output/offsets.h"
 
@@ -75,7 +76,7 @@ std::vector<Image> DrawDeathPictures(int type, uint64_t seed);
 // the item table, 75 the NPC table): no monster can use them.
 bool IsTableFileSheet(int sheet);
 
-// The monster sheets and death types a content folder's monster table uses, plus the ones
+// The monster sheets and death types the monster table uses, plus the ones
 // every world has (the spirit's sheet 83, death types 1 and 2); sorted, without repeats.
 // Numbers outside the game's range, the table files' sheets and values that are not numbers
 // are left out (the table check reports those); a missing table adds nothing.
@@ -84,4 +85,4 @@ struct CreatureArtList {
   std::vector<int> DeathTypes;
 };
 
-CreatureArtList ListCreatureArt(const std::filesystem::path& contentDir);
+CreatureArtList ListCreatureArt(const MonsterTable& monsters);

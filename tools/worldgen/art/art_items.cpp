@@ -16,8 +16,6 @@
 
 #include "art/art_canvas.h"
 #include "art/art_interface.h"
-#include "content/csv_reader.h"
-#include "output/table_files.h"
 
 namespace {
 
@@ -1388,42 +1386,23 @@ void PaintIcon(cairo_t* cr, IconKind kind, const ItemLook& item, const Dress& d)
 
 bool CanDrawItemIcon(const ItemLook& item) { return FindIconKind(item) != IconKind::None; }
 
-std::vector<ItemLook> ListIconItems(const std::filesystem::path& contentDir) {
-  const std::filesystem::path source = contentDir / ItemSource;
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(source, error)) return {};
-  const CsvTable table = ReadCsvFile(source);
-  auto column = [&](const char* name) {
-    return static_cast<size_t>(std::find(table.Header.begin(), table.Header.end(), name) -
-                               table.Header.begin());
-  };
-  const size_t name = column("Name"), type = column("Type"), type2 = column("Type2"),
-               pic1 = column("Pic1"), hp = column("Hp"), mp = column("Mp"),
-               level = column("NdLevel");
-  const size_t width = table.Header.size();
-  if (name >= width || type2 >= width || pic1 >= width) return {};
-  auto number = [&](const CsvRow& row, size_t at) {
-    return at < width ? ParseCsvInt(table, row, at) : 0;
-  };
+std::vector<ItemLook> ListIconItems(const ItemTable& items) {
   std::map<int, ItemLook> byIcon;
-  for (const CsvRow& row : table.Rows) {
+  for (const ItemRecord& row : items.Rows) {
+    if (!row.BadColumns.empty()) continue;
     ItemLook item;
-    try {
-      item.Pic1 = number(row, pic1);
-      item.Type = number(row, type);
-      item.Hp = number(row, hp);
-      item.Mp = number(row, mp);
-      item.NdLevel = number(row, level);
-    } catch (const CsvError&) {
-      continue;
-    }
-    item.Name = row.Fields[name];
-    item.Type2 = row.Fields[type2];
+    item.Pic1 = row.Pic1;
+    item.Type = row.Type;
+    item.Hp = row.Hp;
+    item.Mp = row.Mp;
+    item.NdLevel = row.NdLevel;
+    item.Name = row.Name;
+    item.Type2 = row.Type2;
     if (item.Pic1 > GoldPileCount && CanDrawItemIcon(item)) byIcon.emplace(item.Pic1, item);
   }
-  std::vector<ItemLook> items;
-  for (auto& [pic, item] : byIcon) items.push_back(std::move(item));
-  return items;
+  std::vector<ItemLook> looks;
+  for (auto& [pic, item] : byIcon) looks.push_back(std::move(item));
+  return looks;
 }
 
 Image DrawItemIcon(const ItemLook& item) {

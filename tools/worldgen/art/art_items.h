@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/content_tables.h"
 #include "output/image_writer.h"
 
 // Side of an item icon: the bag and equipment slots are 30 pixels square, and an item on the
@@ -26,11 +27,10 @@ struct ItemLook {
 // character: 信 令 钥 玉 图 牙 囊 卷).
 bool CanDrawItemIcon(const ItemLook& item);
 
-// The items whose icons worldgen draws, read from the item table under contentDir
-// ("tables/items.csv"): one per Pic1 above the gold piles' numbers (the first row naming a
+// The items whose icons worldgen draws, from the item table: one per Pic1 above the gold piles' numbers (the first row naming a
 // number draws it), only kinds CanDrawItemIcon knows, sorted by Pic1. No table: none. Rows
 // with a malformed number are left out (the content check reports them).
-std::vector<ItemLook> ListIconItems(const std::filesystem::path& contentDir);
+std::vector<ItemLook> ListIconItems(const ItemTable& items);
 
 // Draws an item's icon: ItemIconSize square, the item ringed by a one-pixel near-black outline
 // on pure black (transparent in the game); items of the two top bands (NdLevel 40 and up) have

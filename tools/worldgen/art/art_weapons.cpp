@@ -260,9 +260,9 @@ WeaponKind GetWeaponKind(const std::string& type2) {
 
 }  // namespace
 
-std::vector<HeroWeaponSheet> ListHeroWeaponSheets(const std::filesystem::path& contentDir) {
+std::vector<HeroWeaponSheet> ListHeroWeaponSheets(const ItemTable& items) {
   std::map<int, WeaponLook> looks;
-  for (const EquipmentRow& row : ReadEquipmentRows(contentDir, 20)) {
+  for (const ItemRecord& row : FindEquipmentRows(items, 20)) {
     WeaponLook look;
     look.Kind = GetWeaponKind(row.Type2);
     look.Band = GetItemBand(row.NdLevel);

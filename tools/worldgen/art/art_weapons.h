@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/art_hero.h"
+#include "content/content_tables.h"
 
 enum class WeaponKind { Sword, Sabre, Staff, Fan };
 
@@ -26,10 +27,10 @@ struct HeroWeaponSheet {
   WeaponLook Look;
 };
 
-// One sheet per weapon Pic2 of the item table under contentDir (Type 20; the kind from Type2
+// One sheet per weapon Pic2 of the item table (Type 20; the kind from Type2
 // 剑 刀 杖 扇, anything else a sword; the first row naming a number decides its look), sorted by
 // number. No table: none.
-std::vector<HeroWeaponSheet> ListHeroWeaponSheets(const std::filesystem::path& contentDir);
+std::vector<HeroWeaponSheet> ListHeroWeaponSheets(const ItemTable& items);
 
 // Draws the 280 weapon frames of a look: in the hand the body sheets pose (carried, swung,
 // raised for a spell, dropped when the hero dies), cropped, with offsets on the hero's cell

@@ -218,40 +218,21 @@ void ReadPlans(const fs::path& contentDir, ContentWorld& world, Problems& proble
   }
 }
 
-// The table, checked for a well-formed header; nullopt (with the problem added) when it cannot
-// be used at all.
-std::optional<CsvTable> ReadTable(const fs::path& contentDir, const char* source,
-                                  std::span<const TableColumn> columns,
-                                  const std::vector<std::string>& extra, Problems& problems) {
-  const std::string prefix = fs::path(source).parent_path().string() + "/";
-  try {
-    CsvTable table = ReadCsvFile(contentDir / source);
-    CheckCsvHeader(table, columns, extra);
-    return table;
-  } catch (const CsvError& e) {
-    problems.push_back(ProblemFromError(prefix, e.what()));
-    return std::nullopt;
+// Whether the table can be checked row by row: read, with the right header. Otherwise only
+// why not is added; else every field that is no number.
+template <typename Record>
+bool TakeTableErrors(const LoadedTable<Record>& table, Problems& problems) {
+  const bool usable = table.Read && table.HeaderOk;
+  for (const std::string& error : table.Errors) {
+    problems.push_back(ProblemFromError("tables/", error));
+    if (!usable) break;
   }
+  return usable;
 }
 
-size_t ColumnOf(const CsvTable& table, std::string_view name) {
-  return static_cast<size_t>(std::find(table.Header.begin(), table.Header.end(), name) -
-                             table.Header.begin());
-}
-
-// The number columns of a row by name; a field that is not a number is a problem and missing.
-std::map<std::string, int> ReadNumbers(const CsvTable& table, const CsvRow& row,
-                                       std::span<const TableColumn> columns, Problems& problems) {
-  std::map<std::string, int> numbers;
-  for (const TableColumn& column : columns) {
-    if (column.IsText) continue;
-    try {
-      numbers[column.Name] = ParseCsvInt(table, row, ColumnOf(table, column.Name));
-    } catch (const CsvError& e) {
-      problems.push_back(ProblemFromError("tables/", e.what()));
-    }
-  }
-  return numbers;
+// True when the row's field of `column` was read (it is a number where one is due).
+bool HasNumber(const std::vector<std::string>& badColumns, std::string_view column) {
+  return std::find(badColumns.begin(), badColumns.end(), column) == badColumns.end();
 }
 
 // A table name must survive the scripts' upper-casing and their cutting at blanks, and the drop
@@ -273,38 +254,35 @@ size_t CountCharacters(std::string_view utf8) {
   }));
 }
 
-void ReadItemTable(const fs::path& contentDir, ContentWorld& world, Problems& problems,
+void ReadItemTable(const ItemTable& table, ContentWorld& world, Problems& problems,
                    ContentCounts& counts) {
-  const std::optional<CsvTable> table =
-      ReadTable(contentDir, ItemSource, GetItemColumns(), {}, problems);
-  if (!table) return;
+  if (!TakeTableErrors(table, problems)) return;
   world.ItemsRead = true;
   const std::string file = ItemSource;
-  const size_t nameColumn = ColumnOf(*table, "Name"), kindColumn = ColumnOf(*table, "Type2");
-  for (const CsvRow& row : table->Rows) {
+  for (const ItemRecord& row : table.Rows) {
     ++counts.Items;
-    const std::string& name = row.Fields[nameColumn];
+    const std::string& name = row.Name;
     CheckTableName(file, row.Line, name, problems);
     if (!world.ItemNames.insert(name).second)
       AddProblem(problems, file, row.Line, "a second row for " + name);
     world.UpperItemNames.insert(Upper(name));
-    if (CountCharacters(row.Fields[kindColumn]) > 1)
+    if (CountCharacters(row.Type2) > 1)
       AddProblem(problems, file, row.Line, "column Type2: at most one character");
-    std::map<std::string, int> n = ReadNumbers(*table, row, GetItemColumns(), problems);
-    if (n.count("Pic1") && !Contains(world.Art.ItemIcons, n["Pic1"]))
+    auto has = [&](const char* column) { return HasNumber(row.BadColumns, column); };
+    if (has("Pic1") && !Contains(world.Art.ItemIcons, row.Pic1))
       AddProblem(problems, file, row.Line,
-                 "column Pic1: worldgen draws no item icon " + std::to_string(n["Pic1"]));
+                 "column Pic1: worldgen draws no item icon " + std::to_string(row.Pic1));
     // Pic2 dresses the hero: an armour's body sheet, a weapon's weapon sheet. Weapon sheets are
     // checked once worldgen draws any.
-    const bool armour = n.count("Type") && n["Type"] == 12;
-    const bool weapon = n.count("Type") && n["Type"] == 20;
+    const bool armour = has("Type") && row.Type == 12;
+    const bool weapon = has("Type") && row.Type == 20;
     const std::vector<int>* sheets = armour   ? &world.Art.BodySheets
                                      : weapon ? &world.Art.WeaponSheets
                                               : nullptr;
-    if (sheets && !sheets->empty() && n.count("Pic2") && !Contains(*sheets, n["Pic2"]))
+    if (sheets && !sheets->empty() && has("Pic2") && !Contains(*sheets, row.Pic2))
       AddProblem(problems, file, row.Line,
                  std::string("column Pic2: worldgen draws no ") + (armour ? "body" : "weapon") +
-                     " sheet " + std::to_string(n["Pic2"]));
+                     " sheet " + std::to_string(row.Pic2));
   }
 }
 
@@ -320,13 +298,11 @@ constexpr Bundle Bundles[] = {
 };
 
 // Items the game treats as bundles by their name must be bundles it knows, giving real items.
-void CheckBundles(const fs::path& contentDir, const ContentWorld& world, Problems& problems) {
+void CheckBundles(const ItemTable& table, const ContentWorld& world, Problems& problems) {
   if (!world.ItemsRead) return;
-  const CsvTable table = ReadCsvFile(contentDir / ItemSource);
-  const size_t nameColumn = ColumnOf(table, "Name"), typeColumn = ColumnOf(table, "Type");
-  for (const CsvRow& row : table.Rows) {
-    const std::string& name = row.Fields[nameColumn];
-    if (row.Fields[typeColumn] != "0") continue;
+  for (const ItemRecord& row : table.Rows) {
+    const std::string& name = row.Name;
+    if (row.Type != 0 || !HasNumber(row.BadColumns, "Type")) continue;
     const auto bundle = std::find_if(std::begin(Bundles), std::end(Bundles),
                                      [&](const Bundle& b) { return b.Name == name; });
     if (bundle != std::end(Bundles)) {
@@ -378,47 +354,47 @@ void CheckDropList(const std::string& file, int line, std::string_view items,
     fail(std::to_string(entries) + " entries, more than " + std::to_string(MaxDropEntries));
 }
 
-void ReadMonsterTable(const fs::path& contentDir, ContentWorld& world, Problems& problems,
+void ReadMonsterTable(const MonsterTable& table, ContentWorld& world, Problems& problems,
                       ContentCounts& counts) {
-  const std::optional<CsvTable> table =
-      ReadTable(contentDir, MonsterSource, GetMonsterColumns(), {"Level"}, problems);
-  if (!table) return;
+  if (!TakeTableErrors(table, problems)) return;
   world.MonstersRead = true;
   const std::string file = MonsterSource;
-  const size_t nameColumn = ColumnOf(*table, "MonName"), levelColumn = ColumnOf(*table, "Level");
   const CreatureArtList& art = world.Art.Creatures;
-  for (const CsvRow& row : table->Rows) {
-    const std::string& name = row.Fields[nameColumn];
+  for (const MonsterRecord& row : table.Rows) {
+    const std::string& name = row.MonName;
     CheckTableName(file, row.Line, name, problems);
-    const std::string& level = row.Fields[levelColumn];
-    if (level == "1" || level == "2" || level == "3")
-      world.MonsterLevels[name].insert(level[0] - '0');
+    if (HasNumber(row.BadColumns, MonsterLevelColumn) && row.Level >= 1 && row.Level <= 3)
+      world.MonsterLevels[name].insert(row.Level);
     else
       AddProblem(problems, file, row.Line, "column Level: must be 1, 2 or 3");
-    std::map<std::string, int> n = ReadNumbers(*table, row, GetMonsterColumns(), problems);
-    auto outside = [&](const char* column, int low, int high) {
-      if (n.count(column) && (n[column] < low || n[column] > high))
+    auto has = [&](const char* column) { return HasNumber(row.BadColumns, column); };
+    auto outside = [&](const char* column, int value, int low, int high) {
+      if (has(column) && (value < low || value > high))
         AddProblem(problems, file, row.Line,
                    std::string("column ") + column + ": " + std::to_string(low) + ".." +
                        std::to_string(high));
     };
-    for (const char* speed : {"StepSpeed", "DcSpeed"}) outside(speed, 1, 1 << 30);
-    for (const char* tint : {"R", "G", "B", "A"}) outside(tint, 0, 255);
-    outside("Event", 0, EventFlagCount);
-    if (n.count("Pic") && !Contains(art.MonsterSheets, n["Pic"]))
+    outside("StepSpeed", row.StepSpeed, 1, 1 << 30);
+    outside("DcSpeed", row.DcSpeed, 1, 1 << 30);
+    outside("R", row.R, 0, 255);
+    outside("G", row.G, 0, 255);
+    outside("B", row.B, 0, 255);
+    outside("A", row.A, 0, 255);
+    outside("Event", row.Event, 0, EventFlagCount);
+    if (has("Pic") && !Contains(art.MonsterSheets, row.Pic))
       AddProblem(problems, file, row.Line,
-                 "column Pic: worldgen draws no monster sheet " + std::to_string(n["Pic"]) +
+                 "column Pic: worldgen draws no monster sheet " + std::to_string(row.Pic) +
                      " (1..119 but 74 and 75)");
-    if (n.count("Type") && n["Type"] > 0 && !Contains(art.DeathTypes, n["Type"]))
+    if (has("Type") && row.Type > 0 && !Contains(art.DeathTypes, row.Type))
       AddProblem(problems, file, row.Line,
-                 "column Type: worldgen draws no death pictures " + std::to_string(n["Type"]));
-    CheckDropList(file, row.Line, row.Fields[ColumnOf(*table, "Items")], world, problems);
+                 "column Type: worldgen draws no death pictures " + std::to_string(row.Type));
+    CheckDropList(file, row.Line, row.Items, world, problems);
   }
   counts.MonsterKinds = static_cast<int>(world.MonsterLevels.size());
   // The build's own check, for anything the lines above do not look at; a line already named
   // is not named twice.
   try {
-    CheckMonsterSource(*table, {world.ItemNames.begin(), world.ItemNames.end()});
+    CheckMonsterSource(table, {world.ItemNames.begin(), world.ItemNames.end()});
   } catch (const CsvError& e) {
     const ContentProblem problem = ProblemFromError("tables/", e.what());
     if (!HasProblemAt(problems, problem)) problems.push_back(problem);
@@ -591,17 +567,13 @@ ContentReport CheckContent(const fs::path& contentDir) {
   ContentReport report;
   Problems& problems = report.Problems;
   ContentWorld world;
-  try {
-    world.Art = ListDrawnArt(contentDir);
-  } catch (const CsvError&) {
-    // An unreadable monster table is reported when it is read below; without it the art is
-    // what every world has (an empty folder holds no table).
-    world.Art = ListDrawnArt(contentDir / MapPlanFolder / "no monster table");
-  }
+  // The tables are read once; a table the loader cannot use leaves the art every world has.
+  const WorldContent content = LoadWorldContent(contentDir);
+  world.Art = ListDrawnArt(content);
   ReadPlans(contentDir, world, problems);
-  ReadItemTable(contentDir, world, problems, report.Counts);
-  ReadMonsterTable(contentDir, world, problems, report.Counts);
-  CheckBundles(contentDir, world, problems);
+  ReadItemTable(content.Items, world, problems, report.Counts);
+  ReadMonsterTable(content.Monsters, world, problems, report.Counts);
+  CheckBundles(content.Items, world, problems);
   ReadScripts(contentDir, world, problems);
 
   CheckPlanNumbering(world, problems);

@@ -10,7 +10,6 @@
 #include <stdexcept>
 
 #include "content/csv_reader.h"
-#include "output/table_files.h"
 #include "platform/gbk.h"
 
 namespace {
@@ -111,13 +110,11 @@ std::vector<uint8_t> Bytes(const std::string& text) {
   return std::vector<uint8_t>(text.begin(), text.end());
 }
 
-std::vector<std::string> ReadMonsterNames(const std::filesystem::path& contentDir) {
-  const CsvTable monsters = ReadCsvFile(contentDir / MonsterSource);
-  auto column = std::find(monsters.Header.begin(), monsters.Header.end(), "MonName");
-  if (column == monsters.Header.end()) throw CsvError(monsters.File + ":1: no MonName column");
-  const size_t at = static_cast<size_t>(column - monsters.Header.begin());
+// The kinds a plan may start; without a table the build cannot tell, so it stops.
+std::vector<std::string> ListMonsterNames(const MonsterTable& monsters) {
+  if (!monsters.Read) throw CsvError(monsters.Errors.front());
   std::vector<std::string> names;
-  for (const CsvRow& row : monsters.Rows) names.push_back(row.Fields[at]);
+  for (const MonsterRecord& row : monsters.Rows) names.push_back(row.MonName);
   return names;
 }
 
@@ -420,11 +417,12 @@ std::vector<uint8_t> MakeZipArchive(const std::vector<OutputFile>& members) {
   return bytes;
 }
 
-void BuildMapFiles(const std::filesystem::path& contentDir, std::vector<OutputFile>& files) {
+void BuildMapFiles(const std::filesystem::path& contentDir, const MonsterTable& monsters,
+                   std::vector<OutputFile>& files) {
   const std::vector<SubMapPlan> plans = ReadWorldPlans(contentDir / MapPlanFolder);
   // A start place of a kind the monster table does not have yet is left empty by the game; the
   // build says so instead of failing, so maps and monsters can be written side by side.
-  for (const std::string& warning : CheckMapPlans(plans, ReadMonsterNames(contentDir)))
+  for (const std::string& warning : CheckMapPlans(plans, ListMonsterNames(monsters)))
     std::fprintf(stderr, "worldgen: warning: %s\n", warning.c_str());
   std::map<int, int> subMapsOfMap;
   std::vector<OutputFile> members;

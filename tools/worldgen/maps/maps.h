@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/content_tables.h"
 #include "maps/map_plan.h"
 #include "output/file_output.h"
 #include "output/image_writer.h"
@@ -51,4 +52,5 @@ std::vector<uint8_t> MakeZipArchive(const std::vector<OutputFile>& members);
 // name the monster table lacks is a warning on stderr) and appends map/<n>.Mxx, map/MMSS.dat and
 // Ham.dll. Throws MapPlanError for a bad plan, CsvError for an unreadable monster table and
 // std::runtime_error for a name without a GBK form.
-void BuildMapFiles(const std::filesystem::path& contentDir, std::vector<OutputFile>& files);
+void BuildMapFiles(const std::filesystem::path& contentDir, const MonsterTable& monsters,
+                   std::vector<OutputFile>& files);

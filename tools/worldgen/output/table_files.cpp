@@ -6,6 +6,7 @@
 #include <set>
 #include <system_error>
 
+#include "content/csv_reader.h"
 #include "content/npc_scripts.h"
 #include "data/save_file.h"
 #include "data/seal.h"
@@ -16,66 +17,48 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const TableColumn ItemColumns[] = {
-    {"Name", true},     {"Type", false},  {"Type2", true},   {"Pic1", false},  {"Pic2", false},
-    {"Hp", false},      {"Mp", false},    {"Dc", false},     {"DcMax", false}, {"DcSpeed", false},
-    {"Mc", false},      {"McMax", false}, {"Df", false},     {"DfMax", false}, {"Mf", false},
-    {"MfMax", false},   {"Nb", false},    {"XiHP", false},   {"MaBi", false},  {"zd", false},
-    {"Luck", false},    {"Acc", false},   {"Weight", false}, {"Money", false}, {"NdDc", false},
-    {"NdLevel", false}, {"NdMc", false},
-};
-
 const TableColumn NpcColumns[] = {{"NpcCode", true}, {"map", true}, {"Inf", true}};
 
-const TableColumn MonsterColumns[] = {
-    {"MonName", true},  {"Pic", false},  {"Wav", true},    {"Hp", false},      {"Dc", false},
-    {"DcMax", false},   {"Df", false},   {"DfMax", false}, {"mf", false},      {"MfMax", false},
-    {"Nb", false},      {"Ex", false},   {"Eye", false},   {"Type", false},    {"ActType", false},
-    {"XiHP", false},    {"MaBi", false}, {"zd", false},    {"DcSpeed", false}, {"StepSpeed", false},
-    {"DcSleep", false}, {"R", false},    {"G", false},     {"B", false},       {"A", false},
-    {"Event", false},   {"Items", true},
-};
-
-constexpr const char* MonsterLevelColumn = "Level";
 constexpr int MaxDropEntries = 30;  // the game keeps no more
 
-[[noreturn]] void Fail(const CsvTable& source, int line, const std::string& what) {
-  throw CsvError(source.File + ":" + std::to_string(line) + ": " + what);
+// The name the designer's messages use: the source's file name, as the reader names it.
+std::string FileNameOf(const std::string& source) {
+  return fs::path(source).filename().string();
 }
 
-size_t FindColumn(const CsvTable& source, std::string_view name) {
-  const auto at = std::find(source.Header.begin(), source.Header.end(), name);
-  if (at == source.Header.end()) Fail(source, 1, "no column " + std::string(name));
-  return static_cast<size_t>(at - source.Header.begin());
+[[noreturn]] void Fail(const std::string& source, int line, const std::string& what) {
+  throw CsvError(FileNameOf(source) + ":" + std::to_string(line) + ": " + what);
 }
 
 // A table's rows converted to store values, in source order.
 struct TableRows {
   std::string Table;
-  std::span<const TableColumn> Columns;
+  std::vector<TableColumn> Columns;
   std::vector<std::vector<data::StoreValue>> Rows;
 };
 
-std::vector<data::StoreValue> ConvertRow(const CsvTable& source, const CsvRow& row,
-                                         std::span<const TableColumn> columns) {
+template <typename Record>
+std::vector<TableColumn> ListTableColumns(std::span<const RecordColumn<Record>> columns) {
+  std::vector<TableColumn> list;
+  for (const RecordColumn<Record>& column : columns) list.push_back({column.Name, column.IsText()});
+  return list;
+}
+
+template <typename Record>
+std::vector<data::StoreValue> ConvertRow(const Record& row,
+                                         std::span<const RecordColumn<Record>> columns) {
   std::vector<data::StoreValue> values;
-  for (const TableColumn& column : columns) {
-    const size_t at = FindColumn(source, column.Name);
-    values.push_back(column.IsText ? data::StoreValue::Text(row.Fields[at])
-                                   : data::StoreValue::Number(ParseCsvInt(source, row, at)));
-  }
+  for (const RecordColumn<Record>& column : columns)
+    values.push_back(column.IsText() ? data::StoreValue::Text(row.*column.Text)
+                                     : data::StoreValue::Number(row.*column.Number));
   return values;
 }
 
-// Every row's value of one column must differ (the game looks rows up by it).
-void RequireUnique(const CsvTable& source, const std::vector<std::string>& keyColumns) {
-  std::set<std::vector<std::string>> seen;
-  for (const CsvRow& row : source.Rows) {
-    std::vector<std::string> key;
-    for (const std::string& column : keyColumns)
-      key.push_back(row.Fields[FindColumn(source, column)]);
-    if (!seen.insert(key).second) Fail(source, row.Line, "a second row for " + key[0]);
-  }
+// Every item's name must differ (the game looks items up by it).
+void RequireUniqueNames(const ItemTable& items) {
+  std::set<std::string> seen;
+  for (const ItemRecord& row : items.Rows)
+    if (!seen.insert(row.Name).second) Fail(items.Source, row.Line, "a second row for " + row.Name);
 }
 
 bool IsGoldAmount(std::string_view name) {
@@ -85,11 +68,13 @@ bool IsGoldAmount(std::string_view name) {
                      [](char c) { return c >= '0' && c <= '9'; });
 }
 
-void CheckDrops(const CsvTable& source, const CsvRow& row, size_t column,
+void CheckDrops(const MonsterTable& source, const MonsterRecord& row,
                 const std::vector<std::string>& itemNames) {
-  std::string_view items = row.Fields[column];
+  std::string_view items = row.Items;
   if (items.empty()) return;
-  auto fail = [&](const std::string& what) { Fail(source, row.Line, "column Items: " + what); };
+  auto fail = [&](const std::string& what) {
+    Fail(source.Source, row.Line, "column Items: " + what);
+  };
   if (items.back() != ' ') fail("every entry must be followed by one blank");
   int entries = 0;
   while (!items.empty()) {
@@ -171,69 +156,49 @@ void ReplaceTableFile(const fs::path& target, Build build) {
 
 }  // namespace
 
-std::span<const TableColumn> GetItemColumns() { return ItemColumns; }
 std::span<const TableColumn> GetNpcColumns() { return NpcColumns; }
-std::span<const TableColumn> GetMonsterColumns() { return MonsterColumns; }
 
-void CheckCsvHeader(const CsvTable& source, std::span<const TableColumn> columns,
-                    const std::vector<std::string>& extra) {
-  std::vector<std::string> known(extra);
-  for (const TableColumn& column : columns) known.push_back(column.Name);
-  for (size_t i = 0; i < source.Header.size(); ++i) {
-    const std::string& name = source.Header[i];
-    if (std::find(known.begin(), known.end(), name) == known.end())
-      Fail(source, 1, "column " + name + " is not a column of the table");
-    if (std::find(source.Header.begin(), source.Header.begin() + i, name) !=
-        source.Header.begin() + i)
-      Fail(source, 1, "column " + name + " twice");
-  }
-  for (const std::string& name : known) FindColumn(source, name);
-}
-
-void CheckMonsterSource(const CsvTable& monsters, const std::vector<std::string>& itemNames) {
-  CheckCsvHeader(monsters, MonsterColumns, {MonsterLevelColumn});
-  const size_t level = FindColumn(monsters, MonsterLevelColumn);
-  const size_t items = FindColumn(monsters, "Items");
-  for (const CsvRow& row : monsters.Rows) {
-    const int value = ParseCsvInt(monsters, row, level);
-    if (value < 1 || value > 3) Fail(monsters, row.Line, "column Level: must be 1, 2 or 3");
+void CheckMonsterSource(const MonsterTable& monsters, const std::vector<std::string>& itemNames) {
+  for (const MonsterRecord& row : monsters.Rows) {
+    if (row.Level < 1 || row.Level > 3)
+      Fail(monsters.Source, row.Line, "column Level: must be 1, 2 or 3");
     // The game refuses a kind that could never step or strike.
-    for (const char* speed : {"StepSpeed", "DcSpeed"})
-      if (ParseCsvInt(monsters, row, FindColumn(monsters, speed)) < 1)
-        Fail(monsters, row.Line, std::string("column ") + speed + ": must be at least 1");
+    if (row.StepSpeed < 1) Fail(monsters.Source, row.Line, "column StepSpeed: must be at least 1");
+    if (row.DcSpeed < 1) Fail(monsters.Source, row.Line, "column DcSpeed: must be at least 1");
     // Sheets 74 and 75 would be packs named like the item and NPC tables beside them.
-    const int pic = ParseCsvInt(monsters, row, FindColumn(monsters, "Pic"));
-    if (pic < 1 || pic > 119 || pic == 74 || pic == 75)
-      Fail(monsters, row.Line, "column Pic: a sheet 1..119 other than 74 and 75");
-    CheckDrops(monsters, row, items, itemNames);
+    if (row.Pic < 1 || row.Pic > 119 || row.Pic == 74 || row.Pic == 75)
+      Fail(monsters.Source, row.Line, "column Pic: a sheet 1..119 other than 74 and 75");
+    CheckDrops(monsters, row, itemNames);
   }
 }
 
-std::string WriteGameTables(const fs::path& contentDir, const fs::path& outDir) {
+std::string WriteGameTables(const WorldContent& content, const fs::path& outDir) {
   try {
-    const CsvTable items = ReadCsvFile(contentDir / ItemSource);
-    const std::vector<NpcScriptSource> npcs = ReadNpcScripts(contentDir);
-    const CsvTable monsters = ReadCsvFile(contentDir / MonsterSource);
-    CheckCsvHeader(items, ItemColumns, {});
-    RequireUnique(items, {"Name"});
+    const ItemTable& items = content.Items;
+    const MonsterTable& monsters = content.Monsters;
+    if (!items.Errors.empty()) throw CsvError(items.Errors.front());
+    const std::vector<NpcScriptSource> npcs = ReadNpcScripts(content.Dir);
+    if (!monsters.Errors.empty()) throw CsvError(monsters.Errors.front());
+    RequireUniqueNames(items);
     std::vector<std::string> itemNames;
-    for (const CsvRow& row : items.Rows) itemNames.push_back(row.Fields[FindColumn(items, "Name")]);
+    for (const ItemRecord& row : items.Rows) itemNames.push_back(row.Name);
     CheckMonsterSource(monsters, itemNames);
 
-    TableRows itemRows{"Item", ItemColumns, {}};
-    for (const CsvRow& row : items.Rows)
-      itemRows.Rows.push_back(ConvertRow(items, row, ItemColumns));
-    TableRows npcRows{"NPC", NpcColumns, {}};
+    TableRows itemRows{"Item", ListTableColumns(GetItemRecordColumns()), {}};
+    for (const ItemRecord& row : items.Rows)
+      itemRows.Rows.push_back(ConvertRow(row, GetItemRecordColumns()));
+    TableRows npcRows{"NPC", {std::begin(NpcColumns), std::end(NpcColumns)}, {}};
     // The folder and file names make every code and sub-map pair unique.
     for (const NpcScriptSource& npc : npcs)
       npcRows.Rows.push_back({data::StoreValue::Text(npc.Code), data::StoreValue::Text(npc.SubMap),
                               data::StoreValue::Text(JoinScriptLines(npc.Lines))});
     std::vector<TableRows> monsterTables;
     for (int level = 1; level <= 3; ++level) {
-      monsterTables.push_back(TableRows{"Mon" + std::to_string(level), MonsterColumns, {}});
-      for (const CsvRow& row : monsters.Rows)
-        if (ParseCsvInt(monsters, row, FindColumn(monsters, MonsterLevelColumn)) == level)
-          monsterTables.back().Rows.push_back(ConvertRow(monsters, row, MonsterColumns));
+      monsterTables.push_back(TableRows{"Mon" + std::to_string(level),
+                                        ListTableColumns(GetMonsterRecordColumns()), {}});
+      for (const MonsterRecord& row : monsters.Rows)
+        if (row.Level == level)
+          monsterTables.back().Rows.push_back(ConvertRow(row, GetMonsterRecordColumns()));
     }
 
     ReplaceTableFile(outDir / ItemTablePath,

@@ -6,8 +6,6 @@
 #include <cmath>
 #include <map>
 
-#include "content/csv_reader.h"
-#include "output/table_files.h"
 #include "prng.h"
 
 namespace {
@@ -193,11 +191,6 @@ void AddShimmer(const FamilyVoice& f, double startMs, std::vector<Layer>& layers
 // A name-keyed stream for the traits: the same kind sounds the same in every world.
 Prng SeedVoiceTraits(const std::string& wav) { return SeedPrng(0, ("voice/" + wav).c_str()); }
 
-size_t FindColumn(const CsvTable& table, const char* name) {
-  return static_cast<size_t>(std::find(table.Header.begin(), table.Header.end(), name) -
-                             table.Header.begin());
-}
-
 bool IsPlainFileName(const std::string& name) {
   return !name.empty() && name.find_first_of("/\\") == std::string::npos &&
          name.find("..") == std::string::npos;
@@ -226,15 +219,7 @@ CreatureVoice MakeCreatureVoice(const std::string& wav, VoiceFamily family, int 
   return v;
 }
 
-std::vector<CreatureVoice> ReadCreatureVoices(const std::filesystem::path& contentDir) {
-  const std::filesystem::path source = contentDir / MonsterSource;
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(source, error)) return {};
-  const CsvTable table = ReadCsvFile(source);
-  const size_t wav = FindColumn(table, "Wav"), name = FindColumn(table, "MonName"),
-               hp = FindColumn(table, "Hp"), type = FindColumn(table, "Type"),
-               act = FindColumn(table, "ActType");
-  if (wav >= table.Header.size()) return {};
+std::vector<CreatureVoice> ListCreatureVoices(const MonsterTable& monsters) {
   // Per Wav, in the order first seen: the name it was first seen with, the smallest hit
   // points and its death and attack types.
   struct Seen {
@@ -243,24 +228,15 @@ std::vector<CreatureVoice> ReadCreatureVoices(const std::filesystem::path& conte
   };
   std::vector<std::string> order;
   std::map<std::string, Seen> seen;
-  auto number = [&](const CsvRow& row, size_t column) {
-    if (column >= table.Header.size()) return 0;
-    try {
-      return ParseCsvInt(table, row, column);
-    } catch (const CsvError&) {
-      return 0;  // the table check's to report
-    }
-  };
-  for (const CsvRow& row : table.Rows) {
-    const std::string& key = row.Fields[wav];
+  for (const MonsterRecord& row : monsters.Rows) {
+    const std::string& key = row.Wav;
     if (!IsPlainFileName(key)) continue;
     auto [it, isNew] = seen.try_emplace(key);
     if (isNew) {
       order.push_back(key);
-      it->second = {name < table.Header.size() ? row.Fields[name] : key, number(row, hp),
-                    number(row, type), number(row, act)};
+      it->second = {row.MonName, row.Hp, row.Type, row.ActType};
     } else {
-      it->second.Hp = std::min(it->second.Hp, number(row, hp));
+      it->second.Hp = std::min(it->second.Hp, row.Hp);
     }
   }
   std::vector<CreatureVoice> voices;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/content_tables.h"
 #include "sound/sound_synth.h"
 
 enum class VoiceFamily {
@@ -59,10 +60,10 @@ VoiceFamily FindVoiceFamily(const std::string& name, int deathType, int actType)
 // the name and hp, never on the world's seed.
 CreatureVoice MakeCreatureVoice(const std::string& wav, VoiceFamily family, int hp);
 
-// One voice per distinct non-empty Wav of the content folder's monster table, in table order
-// (a missing table gives none). A Wav that could not be a plain file name (a path separator,
-// "..") is left out: the table check reports it. Throws CsvError on a malformed table.
-std::vector<CreatureVoice> ReadCreatureVoices(const std::filesystem::path& contentDir);
+// One voice per distinct non-empty Wav of the monster table, in table order (a missing table
+// gives none). A Wav that could not be a plain file name (a path separator, "..") is left
+// out: the table check reports it, as it does a malformed number (read here as 0).
+std::vector<CreatureVoice> ListCreatureVoices(const MonsterTable& monsters);
 
 // The recipe and the samples of one of a kind's four sounds; the seed varies only the noise.
 SoundRecipe MakeCreatureRecipe(const CreatureVoice& voice, CreatureMoment moment);

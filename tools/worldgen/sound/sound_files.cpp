@@ -19,21 +19,21 @@ constexpr CreatureMoment Moments[] = {CreatureMoment::Call, CreatureMoment::Atta
 
 }  // namespace
 
-std::vector<std::string> ListSoundFiles(const std::filesystem::path& contentDir) {
+std::vector<std::string> ListSoundFiles(const MonsterTable& monsters) {
   std::vector<std::string> paths;
   for (const EffectFile& effect : ListEffectFiles())
     paths.push_back(SoundFolder + std::string(effect.File));
-  for (const CreatureVoice& voice : ReadCreatureVoices(contentDir))
+  for (const CreatureVoice& voice : ListCreatureVoices(monsters))
     for (CreatureMoment moment : Moments) paths.push_back(GetCreatureFile(voice, moment));
   return paths;
 }
 
-void BuildSoundFiles(const std::filesystem::path& contentDir, uint64_t seed,
+void BuildSoundFiles(const MonsterTable& monsters, uint64_t seed,
                      std::vector<OutputFile>& files) {
   for (const EffectFile& effect : ListEffectFiles())
     files.push_back(OutputFile{SoundFolder + std::string(effect.File),
                                EncodeWav(SynthesizeEffect(effect.Effect, seed))});
-  for (const CreatureVoice& voice : ReadCreatureVoices(contentDir))
+  for (const CreatureVoice& voice : ListCreatureVoices(monsters))
     for (CreatureMoment moment : Moments)
       files.push_back(OutputFile{GetCreatureFile(voice, moment),
                                  EncodeWav(SynthesizeCreatureSound(voice, moment, seed))});

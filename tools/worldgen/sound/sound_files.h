@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "content/content_tables.h"
 #include "output/file_output.h"
 
-// The paths ("Sound/钱.wav", "Sound/鸡-1.wav", ...) the content folder's world gets, in the
-// order BuildSoundFiles appends them. Throws CsvError on a malformed monster table.
-std::vector<std::string> ListSoundFiles(const std::filesystem::path& contentDir);
+// The paths ("Sound/钱.wav", "Sound/鸡-1.wav", ...) a world with this monster table gets, in the
+// order BuildSoundFiles appends them.
+std::vector<std::string> ListSoundFiles(const MonsterTable& monsters);
 
 // Appends every sound file as 16-bit mono WAV; the bytes depend only on the content and seed.
-void BuildSoundFiles(const std::filesystem::path& contentDir, uint64_t seed,
+void BuildSoundFiles(const MonsterTable& monsters, uint64_t seed,
                      std::vector<OutputFile>& files);

@@ -43,7 +43,7 @@ int32_t ReadI32(const std::vector<uint8_t>& bytes, size_t at) {
 
 TEST(ArtButtons, EveryPictureIsABmpOfItsSize) {
   std::vector<OutputFile> files;
-  BuildTopic(WorldTopic::PanelButtons, WorldInputs{"unused", 1}, files);
+  BuildTopic(WorldTopic::PanelButtons, WorldInputs{LoadWorldContent("unused"), 1}, files);
   const fs::path out = fs::temp_directory_path() / ("worldgen_buttons_" + std::to_string(getpid()));
   fs::remove_all(out);
   ASSERT_EQ(WriteWorld(files, out), "");

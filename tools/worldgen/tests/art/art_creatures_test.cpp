@@ -165,7 +165,7 @@ TEST(ArtDeathPictures, EightCentredPicturesFadingOut) {
 }
 
 TEST(ArtCreatureList, TheMonsterTableNamesTheSheetsAndDeathTypes) {
-  const CreatureArtList checkout = ListCreatureArt(fs::path(XIAYING_SOURCE_DIR) / "content");
+  const CreatureArtList checkout = ListCreatureArt(LoadMonsterTable(fs::path(XIAYING_SOURCE_DIR) / "content"));
   // The 46 kinds of the default world have sheets 1..46 of their own; 83 is the spirit's.
   std::vector<int> sheets(46);
   std::iota(sheets.begin(), sheets.end(), 1);
@@ -184,10 +184,10 @@ TEST(ArtCreatureList, TheMonsterTableNamesTheSheetsAndDeathTypes) {
   ASSERT_EQ(WriteFileReplacing(folder / "tables/monsters.csv",
                                std::vector<uint8_t>(table.begin(), table.end())),
             "");
-  const CreatureArtList listed = ListCreatureArt(folder);
+  const CreatureArtList listed = ListCreatureArt(LoadMonsterTable(folder));
   EXPECT_EQ(listed.MonsterSheets, (std::vector<int>{7, 83}));
   EXPECT_EQ(listed.DeathTypes, (std::vector<int>{1, 2, 3}));
-  const CreatureArtList none = ListCreatureArt(folder / "missing");
+  const CreatureArtList none = ListCreatureArt(LoadMonsterTable(folder / "missing"));
   EXPECT_EQ(none.MonsterSheets, (std::vector<int>{83}));
   fs::remove_all(folder);
 }

@@ -141,17 +141,17 @@ class HeroTable : public testing::Test {
 
 TEST_F(HeroTable, EveryArmourAndWeaponPic2GetsItsSheet) {
   std::vector<int> bodies, weapons;
-  for (const HeroBodySheet& body : ListHeroBodySheets(Dir)) bodies.push_back(body.Sheet);
-  for (const HeroWeaponSheet& weapon : ListHeroWeaponSheets(Dir)) weapons.push_back(weapon.Sheet);
+  for (const HeroBodySheet& body : ListHeroBodySheets(LoadItemTable(Dir))) bodies.push_back(body.Sheet);
+  for (const HeroWeaponSheet& weapon : ListHeroWeaponSheets(LoadItemTable(Dir))) weapons.push_back(weapon.Sheet);
   // Sheet 101 is the bat form's: no armour may take it.
   EXPECT_EQ(bodies, (std::vector<int>{0, 1, 5, 6, 13}));
   EXPECT_EQ(weapons, (std::vector<int>{2, 3, 7, 8, 13, 47}));
-  const DrawnArt art = ListDrawnArt(Dir);
+  const DrawnArt art = ListDrawnArt(LoadWorldContent(Dir));
   EXPECT_EQ(art.BodySheets, bodies);
   EXPECT_EQ(art.WeaponSheets, weapons);
   // Each weapon sheet is written whole: 280 frames in the pack and 280 offsets.
   std::vector<OutputFile> files;
-  BuildTopic(WorldTopic::HeroWeapons, WorldInputs{Dir, 1}, files);
+  BuildTopic(WorldTopic::HeroWeapons, WorldInputs{LoadWorldContent(Dir), 1}, files);
   for (int sheet : weapons) {
     const std::string base = "date/Weapon/" + std::to_string(sheet);
     for (const char* ending : {".Mxx", ".zb", ".dat"}) {
@@ -168,8 +168,8 @@ TEST_F(HeroTable, EveryArmourAndWeaponPic2GetsItsSheet) {
 }
 
 TEST_F(HeroTable, LooksFollowTheNameKindAndBand) {
-  const std::vector<HeroBodySheet> bodies = ListHeroBodySheets(Dir);
-  const std::vector<HeroWeaponSheet> weapons = ListHeroWeaponSheets(Dir);
+  const std::vector<HeroBodySheet> bodies = ListHeroBodySheets(LoadItemTable(Dir));
+  const std::vector<HeroWeaponSheet> weapons = ListHeroWeaponSheets(LoadItemTable(Dir));
   auto body = [&](int sheet) {
     return std::find_if(bodies.begin(), bodies.end(),
                         [&](const HeroBodySheet& b) { return b.Sheet == sheet; })->Look;

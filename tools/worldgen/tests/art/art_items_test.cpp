@@ -83,9 +83,9 @@ TEST(ItemIcons, EveryIconNumberOfTheTableGetsAnIconOfTheSlotSize) {
       ItemRow("村长书信", 99, "信", 82, 0, 0) + ItemRow("怪石", 99, "怪", 90, 0, 0) +
       ItemRow("又一剑", 20, "剑", 33, 0, 7));
   std::vector<OutputFile> files;
-  BuildTopic(WorldTopic::ItemIcons, WorldInputs{content.Path, 1}, files);
+  BuildTopic(WorldTopic::ItemIcons, WorldInputs{LoadWorldContent(content.Path), 1}, files);
   const std::vector<int> expected = {1, 2, 3, 4, 5, 33, 38, 82, 228};
-  EXPECT_EQ(ListDrawnArt(content.Path).ItemIcons, expected);
+  EXPECT_EQ(ListDrawnArt(LoadWorldContent(content.Path)).ItemIcons, expected);
   std::set<std::string> paths;
   for (const OutputFile& file : files) {
     paths.insert(file.Path);

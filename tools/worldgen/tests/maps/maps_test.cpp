@@ -14,6 +14,7 @@
 #include "output/table_files.h"
 #include "platform/gbk.h"
 #include "platform/zip_archive.h"
+#include "tests/default_world.h"
 
 namespace {
 
@@ -307,8 +308,11 @@ TEST(WorldMaps, TheCheatPanelsJourneysLandOnFreeReachableCells) {
 }
 
 TEST(WorldMaps, EveryCellHasItsFloorAndTheWorldHangsTogether) {
-  std::vector<OutputFile> files;
-  ASSERT_NO_THROW(BuildMapFiles(ContentDir, files));
+  // The map files were built: the default world's run made the archive and a header per map.
+  ASSERT_TRUE(fs::is_regular_file(GetDefaultWorld() / "Ham.dll"));
+  for (const SubMapPlan& p : GetWorldPlans())
+    EXPECT_TRUE(fs::is_regular_file(GetDefaultWorld() / "map" / (std::to_string(p.Map) + ".Mxx")))
+        << p.File;
   std::set<int> floors;
   std::map<std::pair<int, int>, std::set<std::pair<int, int>>> links;
   int npcs = 0;
@@ -380,11 +384,9 @@ TEST(MapArchive, MembersReadBackAndTheBytesAreRepeatable) {
 }
 
 TEST(MapArchive, SubMapFilesAreGbk) {
-  std::vector<OutputFile> files;
-  BuildMapFiles(ContentDir, files);
   const fs::path dir = fs::temp_directory_path() / ("maps_gbk_" + std::to_string(getpid()));
-  ASSERT_EQ(WriteFileReplacing(dir / "Ham.dll", files.back().Bytes), "");
-  ASSERT_EQ(platform::ExtractZipMember(dir / "Ham.dll", "0101.map", dir / "0101.map"), "");
+  ASSERT_EQ(platform::ExtractZipMember(GetDefaultWorld() / "Ham.dll", "0101.map", dir / "0101.map"),
+            "");
   std::vector<uint8_t> bytes;
   ASSERT_TRUE(ReadFileBytes(dir / "0101.map", bytes));
   std::optional<std::string> text = platform::GbkToUtf8(std::string(bytes.begin(), bytes.end()));

@@ -62,7 +62,7 @@ class TableFiles : public testing::Test {
   // One build of the checkout's content shared by the tests that only read it.
   static void SetUpTestSuite() {
     Built = MakeFolder("built");
-    ASSERT_EQ(WriteGameTables(CheckoutContent, Built), "");
+    ASSERT_EQ(WriteGameTables(LoadWorldContent(CheckoutContent), Built), "");
   }
   static void TearDownTestSuite() { fs::remove_all(Built); }
   static fs::path Built;
@@ -110,8 +110,8 @@ TEST_F(TableFiles, TheSaveTemplateHoldsTheEmptySaveTables) {
 
 TEST_F(TableFiles, ASecondBuildHoldsTheSameRowsAndLeavesNoTemporaryFile) {
   const fs::path again = MakeFolder("again");
-  ASSERT_EQ(WriteGameTables(CheckoutContent, again), "");
-  ASSERT_EQ(WriteGameTables(CheckoutContent, again), "");  // over its own files
+  ASSERT_EQ(WriteGameTables(LoadWorldContent(CheckoutContent), again), "");
+  ASSERT_EQ(WriteGameTables(LoadWorldContent(CheckoutContent), again), "");  // over its own files
   for (const char* path : {ItemTablePath, NpcTablePath, MonsterTablePath, SaveTemplatePath})
     EXPECT_EQ(DumpRows(Built / path), DumpRows(again / path)) << path;
   EXPECT_TRUE(data::IsSealed(again / MonsterTablePath));
@@ -149,7 +149,7 @@ TEST(TableSources, AMistakeNamesItsLineAndNothingIsWritten) {
     text.replace(at, c.Find.size(), c.Replace);
     std::ofstream(source, std::ios::binary | std::ios::trunc) << text;
     const fs::path out = MakeFolder("out");
-    const std::string error = WriteGameTables(content, out);
+    const std::string error = WriteGameTables(LoadWorldContent(content), out);
     EXPECT_EQ(error.rfind(c.Where, 0), 0u) << error;
     EXPECT_TRUE(fs::is_empty(out)) << c.Where;
     fs::remove_all(content);

@@ -55,7 +55,7 @@ const std::vector<OutputFile>& GetFixtureSounds(uint64_t seed) {
   static const SoundFixture fixture;
   static std::map<uint64_t, std::vector<OutputFile>> built;
   auto [it, isNew] = built.try_emplace(seed);
-  if (isNew) BuildTopic(WorldTopic::Sounds, WorldInputs{fixture.Dir, seed}, it->second);
+  if (isNew) BuildTopic(WorldTopic::Sounds, WorldInputs{LoadWorldContent(fixture.Dir), seed}, it->second);
   return it->second;
 }
 
@@ -176,7 +176,7 @@ TEST(SoundFiles, EveryEffectAndFourPerMonsterVoiceAreBuilt) {
   std::vector<std::string> built;
   for (const OutputFile& file : GetFixtureSounds(1)) built.push_back(file.Path);
   EXPECT_EQ(built, expected);
-  EXPECT_EQ(ListSoundFiles(SoundFixture().Dir), expected);
+  EXPECT_EQ(ListSoundFiles(LoadMonsterTable(SoundFixture().Dir)), expected);
 }
 
 TEST(SoundFiles, AreShortUnclippedWavsThatStartAndEndInSilence) {
@@ -202,7 +202,7 @@ TEST(SoundFiles, AreShortUnclippedWavsThatStartAndEndInSilence) {
 TEST(SoundFiles, SameSeedGivesTheSameBytesAndAnotherSeedOtherNoise) {
   SoundFixture fixture;
   std::vector<OutputFile> again;
-  BuildTopic(WorldTopic::Sounds, WorldInputs{fixture.Dir, 1}, again);
+  BuildTopic(WorldTopic::Sounds, WorldInputs{LoadWorldContent(fixture.Dir), 1}, again);
   ASSERT_EQ(again.size(), GetFixtureSounds(1).size());
   for (size_t i = 0; i < again.size(); ++i)
     EXPECT_TRUE(again[i].Bytes == GetFixtureSounds(1)[i].Bytes) << again[i].Path;
