@@ -7,7 +7,7 @@
 #include "art/art_buttons.h"
 #include "art/art_creatures.h"
 #include "art/art_effects.h"
-#include "art/art_forms.h"
+#include "art/art_form_sheets.h"
 #include "art/art_hero.h"
 #include "art/art_interface.h"
 #include "art/art_items.h"

@@ -5,21 +5,8 @@
 
 #include <cstdint>
 
+#include "art/art_colour.h"
 #include "output/image_writer.h"
-
-// A colour in 0..255 per channel.
-struct Rgb {
-  uint8_t R;
-  uint8_t G;
-  uint8_t B;
-};
-
-// Three cel-shading tones of one material, light from the upper left.
-struct Tones {
-  Rgb Light;
-  Rgb Mid;
-  Rgb Dark;
-};
 
 // The palette. Outline is near-black because the game draws pure black as transparent.
 constexpr Rgb Outline{16, 12, 10};

@@ -1,155 +1,19 @@
-// art_creature_kit: the table of what each monster sheet is, the poses of the four actions, the
-// ground-plane body and the ranged attacks every family paints with.
+// art_creature_kit: a sheet's look from the creature catalogue, the poses of the four actions,
+// the ground-plane body and the ranged attacks every family paints with.
 #include "art/art_creature_kit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-#include "art/art_forms.h"
 #include "art/art_hero_rig.h"
+#include "creatures/creature_catalogue.h"
 
 // ---- The look of every sheet ------------------------------------------------------------------
 
-namespace {
-
-using F = CreatureFamily;
-using H = PersonHead;
-using W = PersonHeld;
-using B = PersonBuild;
-
-constexpr Tones Fawn{{214, 168, 116}, {170, 120, 76}, {108, 72, 46}};
-constexpr Tones Bristle{{160, 118, 88}, {118, 82, 58}, {72, 50, 38}};
-constexpr Tones Slate{{150, 150, 164}, {104, 104, 120}, {64, 64, 80}};
-constexpr Tones WolfGrey{{196, 196, 200}, {140, 142, 150}, {86, 88, 98}};
-constexpr Tones Ivory{{250, 244, 224}, {216, 204, 170}, {150, 136, 104}};
-constexpr Tones StrawT{{240, 214, 130}, {200, 166, 84}, {138, 106, 50}};
-constexpr Tones Patch{{120, 150, 206}, {70, 98, 160}, {40, 58, 106}};
-constexpr Tones Leather{{176, 126, 84}, {132, 88, 56}, {86, 56, 38}};
-constexpr Tones Iron{{170, 174, 186}, {118, 122, 136}, {70, 74, 88}};
-constexpr Tones Rot{{168, 186, 130}, {118, 138, 90}, {72, 88, 58}};
-constexpr Tones Rags{{130, 116, 100}, {92, 80, 70}, {56, 48, 44}};
-constexpr Tones Royal{{176, 120, 200}, {126, 72, 150}, {78, 40, 96}};
-constexpr Tones GoldT{{255, 226, 130}, {226, 170, 60}, {150, 100, 34}};
-constexpr Tones MothWing{{206, 196, 150}, {160, 146, 100}, {104, 92, 62}};
-constexpr Tones Shell{{196, 110, 70}, {150, 70, 44}, {94, 42, 30}};
-constexpr Tones CaveBrown{{170, 140, 110}, {124, 98, 74}, {78, 60, 46}};
-constexpr Tones Venom{{160, 210, 110}, {100, 160, 70}, {56, 100, 44}};
-constexpr Tones Hourglass{{250, 90, 70}, {210, 40, 40}, {130, 24, 30}};
-constexpr Tones Dusk{{150, 110, 170}, {104, 70, 124}, {62, 40, 78}};
-constexpr Tones BlackIron{{120, 110, 130}, {80, 72, 90}, {48, 42, 56}};
-constexpr Tones Wine{{200, 80, 90}, {150, 40, 56}, {92, 24, 36}};
-constexpr Tones Violet{{170, 130, 230}, {118, 80, 180}, {70, 44, 116}};
-constexpr Tones Teal{{110, 196, 190}, {60, 140, 140}, {32, 86, 90}};
-constexpr Tones Bronze{{226, 176, 110}, {176, 122, 64}, {112, 74, 40}};
-constexpr Tones Moss{{150, 190, 110}, {96, 136, 70}, {56, 84, 44}};
-constexpr Tones OxHide{{164, 110, 76}, {118, 74, 50}, {72, 44, 32}};
-constexpr Tones OxDark{{120, 96, 90}, {84, 64, 60}, {52, 38, 38}};
-constexpr Tones Marble{{244, 240, 226}, {206, 200, 184}, {140, 134, 120}};
-constexpr Tones SkyBlue{{140, 180, 230}, {86, 128, 190}, {48, 78, 130}};
-constexpr Tones BoneGreen{{206, 210, 170}, {160, 166, 124}, {102, 108, 80}};
-constexpr Tones StoneT{{176, 176, 170}, {128, 128, 124}, {80, 80, 80}};
-constexpr Tones Bark{{150, 110, 76}, {106, 74, 50}, {64, 44, 32}};
-constexpr Tones Leaf{{130, 200, 100}, {76, 150, 64}, {40, 96, 44}};
-constexpr Tones Petal{{250, 150, 200}, {220, 90, 150}, {150, 50, 100}};
-constexpr Tones Crimson{{230, 90, 80}, {180, 44, 44}, {110, 24, 30}};
-constexpr Tones Ember{{255, 210, 110}, {240, 140, 50}, {180, 70, 30}};
-constexpr Tones Ash{{110, 100, 100}, {76, 68, 70}, {46, 40, 44}};
-constexpr Tones Abyss{{120, 70, 140}, {80, 40, 100}, {46, 22, 60}};
-
-MonsterLook Beast(BeastKind kind, double scale, Tones main, Tones second, bool boss, int size) {
-  MonsterLook l;
-  l.Family = F::Beast, l.Variant = int(kind), l.Scale = scale, l.Main = main, l.Second = second;
-  l.Boss = boss, l.Size = size;
-  return l;
-}
-
-MonsterLook Bug(BugKind kind, double scale, Tones main, Tones second, RangedShot shot, bool boss,
-                int size) {
-  MonsterLook l;
-  l.Family = F::Bug, l.Variant = int(kind), l.Scale = scale, l.Main = main, l.Second = second;
-  l.Shot = shot, l.Boss = boss, l.Size = size;
-  return l;
-}
-
-MonsterLook Plant(PlantKind kind, Tones main, Tones second, RangedShot shot, int size) {
-  MonsterLook l;
-  l.Family = F::Plant, l.Variant = int(kind), l.Main = main, l.Second = second, l.Shot = shot;
-  l.Size = size;
-  return l;
-}
-
-MonsterLook Form(HeroForm form, double scale, RangedShot shot, bool boss, int size) {
-  MonsterLook l;
-  l.Family = F::Form, l.Variant = int(form), l.Scale = scale, l.Shot = shot, l.Boss = boss;
-  l.Size = size;
-  return l;
-}
-
-MonsterLook Person(B build, H head, W held, double scale, Tones main, Tones second,
-                   RangedShot shot, bool boss, int size, bool wings = false) {
-  MonsterLook l;
-  l.Family = F::Person, l.Build = build, l.Head = head, l.Held = held, l.Scale = scale;
-  l.Main = main, l.Second = second, l.Shot = shot, l.Boss = boss, l.Size = size, l.Wings = wings;
-  return l;
-}
-
-constexpr RangedShot No = RangedShot::None;
-
-}  // namespace
-
 MonsterLook GetMonsterLook(int sheet) {
-  MonsterLook l;
-  switch (sheet) {
-    case 1: l.Family = F::Chicken; return l;
-    case 2: l.Family = F::Dog; return l;
-    case 3: l.Family = F::Bandit, l.Size = 80; return l;
-    case 83: l.Family = F::Spirit; return l;
-    case 4: return Beast(BeastKind::Deer, 1.0, Fawn, Ivory, false, 96);
-    case 5: return Plant(PlantKind::StrawMan, StrawT, Patch, No, 80);
-    case 6: return Form(HeroForm::Bat, 1.0, No, false, 64);
-    case 7: return Person(B::Armoured, H::Bandana, W::Axe, 1.1, Leather, Iron, No, false, 96);
-    case 8: return Beast(BeastKind::Boar, 1.0, Bristle, Ivory, false, 64);
-    case 9: return Beast(BeastKind::BlackBoar, 1.1, Slate, Ivory, false, 64);
-    case 10: return Form(HeroForm::Maggot, 1.0, No, false, 64);
-    case 11: return Beast(BeastKind::Boar, 1.6, Bristle, GoldT, true, 96);
-    case 12: return Form(HeroForm::Skeleton, 1.0, No, false, 128);
-    case 13: return Person(B::Bony, H::Skull, W::Bow, 1.0, Ivory, Rags, RangedShot::Arrow, false, 80);
-    case 14: return Person(B::Rotten, H::Rotten, W::Claws, 1.0, Rot, Rags, No, false, 80);
-    case 15: return Person(B::Rotten, H::Rotten, W::Glaive, 1.4, BoneGreen, Royal, No, true, 112);
-    case 16: return Bug(BugKind::Moth, 1.0, MothWing, Venom, RangedShot::PoisonCloud, false, 64);
-    case 17: return Bug(BugKind::PincerBug, 1.0, Shell, CaveBrown, No, false, 64);
-    case 18: return Person(B::Brute, H::Horned, W::Claws, 1.45, GoldT, Bronze, No, true, 112);
-    case 19: return Bug(BugKind::Spider, 1.1, CaveBrown, CaveBrown, No, false, 64);
-    case 20: return Bug(BugKind::Spider, 1.05, Venom, Hourglass, No, false, 64);
-    case 21: return Bug(BugKind::Spider, 1.45, Dusk, Slate, No, false, 80);
-    case 22: return Bug(BugKind::Spider, 2.0, Abyss, Hourglass, No, true, 96);
-    case 23: return Person(B::Armoured, H::Helmet, W::Sabre, 1.0, BlackIron, Wine, No, false, 80);
-    case 24: return Person(B::Cloth, H::Hood, W::Staff, 1.0, Violet, BlackIron, RangedShot::Lightning, false, 80);
-    case 25: return Form(HeroForm::Guard, 1.0, No, false, 96);
-    case 26: return Person(B::Cloth, H::Plume, W::Bow, 1.0, Teal, Leather, RangedShot::Arrow, false, 80);
-    case 27: return Person(B::Armoured, H::Plume, W::Glaive, 1.05, Teal, Bronze, No, false, 96);
-    case 28: return Person(B::Cloth, H::Hood, W::Staff, 1.0, Moss, Teal, RangedShot::PoisonCloud, false, 80);
-    case 29: return Form(HeroForm::CultLeader, 1.3, RangedShot::Lightning, true, 160);
-    case 30: return Person(B::Brute, H::Bull, W::Axe, 1.15, OxHide, Leather, No, false, 96);
-    case 31: return Person(B::Armoured, H::Bull, W::Glaive, 1.15, OxHide, Iron, No, false, 96);
-    case 32: return Person(B::Cloth, H::Bull, W::Staff, 1.1, OxDark, SkyBlue, RangedShot::Whirlwind, false, 96);
-    case 33: return Person(B::Brute, H::Bull, W::Axe, 1.5, OxDark, GoldT, No, true, 128);
-    case 34: return Person(B::Armoured, H::Helmet, W::Spear, 1.05, Marble, GoldT, No, false, 96);
-    case 35: return Person(B::Cloth, H::Mask, W::Staff, 1.0, BoneGreen, Moss, RangedShot::PoisonCloud, false, 80);
-    case 36: return Person(B::Stone, H::Horned, W::Claws, 1.05, StoneT, StoneT, No, false, 96, true);
-    case 37: return Plant(PlantKind::Tree, Bark, Leaf, No, 96);
-    case 38: return Beast(BeastKind::Wolf, 1.05, WolfGrey, Ivory, false, 64);
-    case 39: return Plant(PlantKind::Flower, Leaf, Petal, RangedShot::PoisonCloud, 80);
-    case 40: return Person(B::Armoured, H::Mask, W::Glaive, 1.1, Crimson, Bronze, No, false, 96);
-    case 41: return Person(B::Cloth, H::Horned, W::Staff, 1.05, Crimson, Ash, RangedShot::Whirlwind, false, 96);
-    case 42: return Person(B::Armoured, H::Horned, W::Glaive, 1.45, Crimson, GoldT, No, true, 112);
-    case 43: return Form(HeroForm::BloodDemon, 1.0, No, false, 96);
-    case 44: return Person(B::Armoured, H::Horned, W::Spear, 1.15, Ash, Ember, No, false, 96);
-    case 45: return Plant(PlantKind::Fire, Ember, Crimson, RangedShot::Flame, 96);
-    case 46: return Person(B::Brute, H::Horned, W::Claws, 1.4, Abyss, Crimson, RangedShot::Flame, true, 176, true);
-    default: l.Family = F::Slime; return l;
-  }
+  const CreatureRow* row = FindCreatureBySheet(sheet);
+  return row ? row->Look : MonsterLook{};
 }
 
 // ---- Poses ------------------------------------------------------------------------------------

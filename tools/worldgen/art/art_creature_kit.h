@@ -10,40 +10,11 @@
 #include "art/art_canvas.h"
 #include "art/art_creatures.h"
 #include "art/art_hero.h"
+#include "art/monster_look.h"
 
 // ---- The look of a sheet ----------------------------------------------------------------------
 
-// What a ranged kind shows while it attacks (the table's ActType): nothing for close combat.
-enum class RangedShot { None, Arrow, PoisonCloud, Lightning, Flame, Whirlwind };
-
-// What a person-shaped monster wears on its head, carries, and is built of.
-enum class PersonHead { Bandana, Skull, Rotten, Helmet, Hood, TallHat, Horned, Bull, Mask, Plume };
-enum class PersonHeld { Nothing, Sabre, Spear, Staff, Bow, Axe, Claws, Glaive };
-enum class PersonBuild { Cloth, Armoured, Bony, Rotten, Brute, Stone };
-
-// The members of the four-legged, the crawling and the rooted families.
-enum class BeastKind { Deer, Boar, BlackBoar, Wolf };
-enum class BugKind { Spider, PincerBug, Moth };
-enum class PlantKind { StrawMan, Tree, Flower, Fire };
-
-// One monster sheet's drawing: its family, the family's variant, and the values that make
-// kin look different. Colours are mid-toned so the table's tint still reads on them.
-struct MonsterLook {
-  CreatureFamily Family = CreatureFamily::Slime;
-  int Variant = 0;          // which member of the family (an enum of the family's own file)
-  double Scale = 1.0;       // size against the family's ordinary member
-  Tones Main{}, Second{};   // body colour and the colour of its marks, clothes or gear
-  RangedShot Shot = RangedShot::None;
-  bool Boss = false;        // grander: crown, glow, extra spikes
-  int Size = 64;            // the square frame's side, room for the whole fall
-  // People only:
-  PersonHead Head = PersonHead::Bandana;
-  PersonHeld Held = PersonHeld::Nothing;
-  PersonBuild Build = PersonBuild::Cloth;
-  bool Wings = false;       // bat wings on the back (the gargoyle, the demon lord)
-};
-
-// The look of monster sheet n; sheets the table does not name are slimes.
+// The look of monster sheet n: its row of the creature catalogue; other sheets are slimes.
 MonsterLook GetMonsterLook(int sheet);
 
 // ---- Poses ------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "art/monster_look.h"
 #include "content/content_tables.h"
 #include "output/image_writer.h"
 #include "output/offsets.h"
@@ -40,12 +41,6 @@ int GetMonsterStepCount(MonsterAction action);
 
 // The 1-based frame of an action's step s facing d (0..7). Throws std::out_of_range outside.
 int GetMonsterFrame(MonsterAction action, int direction, int step);
-
-// The families a sheet is drawn by: sheet 1 the chicken, 2 the wild dog, 3 the bandit, 83 the
-// hero's spirit; the monster table's other kinds are four-legged beasts, bugs, rooted things
-// (plants and the fire elemental), people on the hero's rig, or one of the hero's
-// transformation forms; a sheet no kind uses is a slime coloured by its number.
-enum class CreatureFamily { Chicken, Dog, Bandit, Spirit, Slime, Beast, Bug, Plant, Person, Form };
 
 CreatureFamily GetCreatureFamily(int sheet);
 

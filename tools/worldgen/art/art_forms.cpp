@@ -1,6 +1,5 @@
 // art_forms: the people among the forms are painted over the hero's own rig, so they move as he
-// does; the bat and the maggot have painters of their own on the same ground plane, and the
-// chicken is the monster sheets' chicken, its frames laid out as the hero's.
+// does; the bat and the maggot have painters of their own on the same ground plane.
 #include "art/art_forms.h"
 
 #include <algorithm>
@@ -8,7 +7,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "art/art_creatures.h"
 #include "art/art_hero_rig.h"
 
 namespace {
@@ -392,48 +390,6 @@ void PaintMaggot(cairo_t* cr, HeroAction action, int direction, int step) {
   }
 }
 
-// ---- The chicken ----------------------------------------------------------------------------------
-
-// The monster frame that shows the chicken doing what the hero's frame does.
-int GetChickenFrame(HeroAction action, int direction, int step) {
-  switch (action) {
-    case HeroAction::Stand:
-      return GetMonsterFrame(MonsterAction::Stand, direction, step);
-    case HeroAction::Walk:
-    case HeroAction::Run:
-      return GetMonsterFrame(MonsterAction::Move, direction, step);
-    case HeroAction::Attack:
-    case HeroAction::Cast:
-      return GetMonsterFrame(MonsterAction::Attack, direction, step);
-    case HeroAction::Hit:  // the first steps of a monster's death are its recoil
-      return GetMonsterFrame(MonsterAction::Die, direction, step);
-    case HeroAction::Die: {
-      static const int fall[4] = {4, 6, 8, 10};
-      return GetMonsterFrame(MonsterAction::Die, direction, fall[step - 1]);
-    }
-  }
-  throw std::invalid_argument("unknown hero action");
-}
-
-FrameSheet DrawChickenForm() {
-  const std::vector<Image> frames = DrawMonsterSheet(ChickenMonsterSheet);
-  const FrameSize size = GetMonsterFrameSize(ChickenMonsterSheet);
-  const FrameOffset anchor = StandOnCell(size.Width, size.Height);
-  FrameSheet sheet;
-  sheet.Pictures.resize(HeroFrameCount);
-  sheet.Offsets.resize(HeroFrameCount);
-  for (HeroAction action : AllHeroActions)
-    for (int direction = 0; direction < 8; ++direction)
-      for (int step = 1; step <= GetHeroStepCount(action); ++step) {
-        const int k = GetHeroFrame(action, direction, step) - 1;
-        int left = 0, top = 0;
-        sheet.Pictures[k] =
-            CropToShape(frames[GetChickenFrame(action, direction, step) - 1], left, top);
-        sheet.Offsets[k] = FrameOffset{anchor.X + left, anchor.Y + top};
-      }
-  return sheet;
-}
-
 }  // namespace
 
 void PaintHeroFormFrame(cairo_t* cr, HeroForm form, HeroAction action, int direction, int step) {
@@ -452,23 +408,20 @@ void PaintHeroFormFrame(cairo_t* cr, HeroForm form, HeroAction action, int direc
   }
 }
 
-FrameSheet DrawHeroForm(int form) {
-  if (form < 1 || form > FormCount)
-    throw std::out_of_range("no transformation form " + std::to_string(form));
-  const HeroForm which = static_cast<HeroForm>(form);
+FrameSheet DrawRiggedHeroForm(HeroForm form) {
   // Fliers and crawlers move on every step; people share drawings between equal poses.
   const RigKey everyFrame = [](HeroAction action, int direction, int step) {
     return std::vector<double>{double(GetHeroFrame(action, direction, step))};
   };
-  switch (which) {
+  switch (form) {
     case HeroForm::Chicken:
-      return DrawChickenForm();
+      throw std::invalid_argument("the chicken form is drawn from the monster sheets");
     case HeroForm::Bat:
       return DrawRigSheet({120, 100, {60, 88}, 8}, PaintBat, everyFrame);
     case HeroForm::Maggot:
       return DrawRigSheet({120, 100, {60, 88}, 13}, PaintMaggot, everyFrame);
     default: {
-      const PersonForm person = GetPersonForm(which);
+      const PersonForm person = GetPersonForm(form);
       return DrawRigSheet(
           {140, 130, {70, 116}, 10 * person.Scale},
           [&](cairo_t* cr, HeroAction action, int direction, int step) {

@@ -1,7 +1,7 @@
-// art_forms: the transformation sheets ("date/Rpg/101".."107"): the hero turned into a bat, a
-// chicken, a maggot, a skeleton, a guard, the cult leader or a blood demon by a spirit item.
-// While transformed the game draws only this body sheet (no head, no weapon), in the hero's
-// 280-frame layout and anchored on his cell like every body sheet.
+// art_forms: the painters of the transformation forms: the hero turned into a bat, a chicken, a
+// maggot, a skeleton, a guard, the cult leader or a blood demon by a spirit item. The monster
+// sheets reuse all of them but the chicken, so nothing here draws a monster sheet: the forms'
+// own sheets are put together in art_form_sheets.
 #pragma once
 #include <cairo.h>
 
@@ -13,14 +13,11 @@ constexpr int FormCount = 7;
 
 enum class HeroForm { Bat = 1, Chicken, Maggot, Skeleton, Guard, CultLeader, BloodDemon };
 
-// The monster sheet whose creature the chicken form reuses, frame for frame: the chicken the
-// monster sheets draw.
-constexpr int ChickenMonsterSheet = 1;
-
-// Draws the 280 frames of form n (1..FormCount): the bat flaps, the chicken pecks, the maggot
-// crawls, the skeleton, the guard, the cult leader and the blood demon stand, walk, strike,
-// cast, flinch and fall as the hero does. Throws std::out_of_range for another n.
-FrameSheet DrawHeroForm(int form);
+// Draws the 280 frames of a form other than the chicken: the bat flaps, the maggot crawls, the
+// skeleton, the guard, the cult leader and the blood demon stand, walk, strike, cast, flinch
+// and fall as the hero does. Throws std::invalid_argument for the chicken (art_form_sheets
+// draws it from the monster sheets).
+FrameSheet DrawRiggedHeroForm(HeroForm form);
 
 // Paints one frame of a form other than the chicken, posed as the hero's (action, direction,
 // step), with the feet at (0, 0) of the current transform; the monster sheets reuse the

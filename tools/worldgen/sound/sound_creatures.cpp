@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "creatures/creature_catalogue.h"
 #include "prng.h"
 
 namespace {
@@ -60,28 +61,6 @@ const FamilyVoice& GetFamilyVoice(VoiceFamily family) {
     if (f.Family == family) return f;
   return FamilyVoices[0];
 }
-
-// Words of a kind's name and the family they mean; the first word found wins, so the more
-// telling words come first (牛魔法师 is a caster, 恶魔守卫 a demon, not a guard).
-struct FamilyWord {
-  const char* Word;
-  VoiceFamily Family;
-};
-
-const FamilyWord FamilyWords[] = {
-    {"蝙蝠", VoiceFamily::Bat},    {"鸡", VoiceFamily::Bird},      {"鸟", VoiceFamily::Bird},
-    {"蛛", VoiceFamily::Spider},   {"蛾", VoiceFamily::Insect},    {"虫", VoiceFamily::Insect},
-    {"蜂", VoiceFamily::Insect},   {"蛆", VoiceFamily::Grub},      {"骷髅", VoiceFamily::Skeleton},
-    {"骨", VoiceFamily::Skeleton}, {"僵尸", VoiceFamily::Zombie},  {"尸", VoiceFamily::Zombie},
-    {"稻草", VoiceFamily::Straw},  {"金魔", VoiceFamily::Metal},   {"石", VoiceFamily::Stone},
-    {"树", VoiceFamily::Tree},     {"花", VoiceFamily::Flower},    {"火", VoiceFamily::Fire},
-    {"法师", VoiceFamily::Caster}, {"术士", VoiceFamily::Caster},  {"祭司", VoiceFamily::Caster},
-    {"教", VoiceFamily::Caster},   {"牛", VoiceFamily::Bull},      {"猪", VoiceFamily::Boar},
-    {"狗", VoiceFamily::Dog},      {"犬", VoiceFamily::Dog},       {"狼", VoiceFamily::Wolf},
-    {"鹿", VoiceFamily::Deer},     {"恶魔", VoiceFamily::Demon},   {"魔王", VoiceFamily::Demon},
-    {"血魔", VoiceFamily::Demon},  {"修罗王", VoiceFamily::Demon}, {"贼", VoiceFamily::Warrior},
-    {"卫", VoiceFamily::Warrior},  {"士", VoiceFamily::Warrior},   {"弓", VoiceFamily::Warrior},
-};
 
 // The parts of one moment's recipe that differ between the four moments.
 struct MomentShape {
@@ -199,8 +178,7 @@ bool IsPlainFileName(const std::string& name) {
 }  // namespace
 
 VoiceFamily FindVoiceFamily(const std::string& name, int deathType, int actType) {
-  for (const FamilyWord& word : FamilyWords)
-    if (name.find(word.Word) != std::string::npos) return word.Family;
+  if (const CreatureRow* creature = FindCreatureByName(name)) return creature->Voice;
   if (deathType == 1) return actType > 0 ? VoiceFamily::Caster : VoiceFamily::Zombie;
   if (deathType == 2) return actType > 0 ? VoiceFamily::Warrior : VoiceFamily::Boar;
   return VoiceFamily::Bird;
@@ -243,7 +221,7 @@ std::vector<CreatureVoice> ListCreatureVoices(const MonsterTable& monsters) {
   for (const std::string& key : order) {
     const Seen& s = seen[key];
     voices.push_back(
-        MakeCreatureVoice(key, FindVoiceFamily(key + " " + s.Name, s.DeathType, s.ActType), s.Hp));
+        MakeCreatureVoice(key, FindVoiceFamily(s.Name, s.DeathType, s.ActType), s.Hp));
   }
   return voices;
 }

@@ -1,5 +1,5 @@
 // sound_creatures: the monsters' voices, "Sound/<Wav>-1.wav" .. "-4.wav" for every distinct Wav
-// of the monster table. A kind's family (read from its name) gives the timbre — birds cluck,
+// of the monster table. A kind's family (its creature catalogue row) gives the timbre — birds cluck,
 // bats squeak, insects buzz, spiders hiss and click, the dead groan or rattle, beasts grunt,
 // bark or bellow, stone grinds, fighters shout, casters chant, demons roar — and its size and
 // its name give pitch, tempo and colour, so no two kinds sound alike.
@@ -10,31 +10,8 @@
 #include <vector>
 
 #include "content/content_tables.h"
+#include "sound/voice_family.h"
 #include "sound/sound_synth.h"
-
-enum class VoiceFamily {
-  Bird,
-  Bat,
-  Insect,
-  Grub,
-  Spider,
-  Skeleton,
-  Zombie,
-  Straw,
-  Stone,
-  Metal,
-  Tree,
-  Flower,
-  Fire,
-  Bull,
-  Boar,
-  Dog,
-  Wolf,
-  Deer,
-  Caster,
-  Warrior,
-  Demon,
-};
 
 // The four sounds of a kind, numbered as their file suffixes: an idle call while it stands,
 // its attack, its cry when hit and its death.
@@ -52,8 +29,9 @@ struct CreatureVoice {
   int ExtraSyllables = 0;   // from the name: 0 or 1 more syllable in a call
 };
 
-// The family a kind's name points to; a name with no known word falls back on its death
-// picture type (1 smoke, 2 blood) and whether it attacks from afar (actType > 0).
+// The voice of the creature catalogue's row named `name`; a kind the catalogue does not name
+// falls back on its death picture type (1 smoke, 2 blood) and whether it attacks from afar
+// (actType > 0).
 VoiceFamily FindVoiceFamily(const std::string& name, int deathType, int actType);
 
 // The voice of a kind named wav whose smallest hit points are hp; the traits depend only on

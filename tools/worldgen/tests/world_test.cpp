@@ -10,13 +10,13 @@
 #include <string>
 
 #include "art/art_armour.h"
-#include "art/art_forms.h"
+#include "art/art_form_sheets.h"
 #include "art/art_weapons.h"
 #include "build_world.h"
-#include "tests/default_world.h"
 #include "output/file_output.h"
 #include "output/table_files.h"
 #include "sound/sound_files.h"
+#include "tests/default_world.h"
 
 namespace {
 

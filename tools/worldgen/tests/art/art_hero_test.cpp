@@ -13,7 +13,7 @@
 
 #include "art/art_armour.h"
 #include "art/art_canvas.h"
-#include "art/art_forms.h"
+#include "art/art_form_sheets.h"
 #include "art/art_hero_rig.h"
 #include "art/art_weapons.h"
 #include "build_world.h"
