@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int BandLevels[ItemBandCount] = {1, 7, 14, 22, 30, 40, 50};
-
 constexpr Tones Trousers{{120, 116, 146}, {80, 76, 104}, {48, 46, 66}};
 constexpr Tones Hemp{{222, 208, 174}, {172, 154, 118}, {112, 96, 72}};
 constexpr Tones Sash{{128, 88, 60}, {92, 60, 40}, {58, 36, 26}};
@@ -369,12 +367,6 @@ void PaintBody(cairo_t* cr, const HeroRig& rig, const ArmourStyle& s) {
 }
 
 }  // namespace
-
-int GetItemBand(int ndLevel) {
-  int band = 0;
-  while (band + 1 < ItemBandCount && ndLevel >= BandLevels[band + 1]) ++band;
-  return band;
-}
 
 std::vector<ItemRecord> FindEquipmentRows(const ItemTable& items, int type) {
   std::vector<ItemRecord> rows;

@@ -7,13 +7,8 @@
 #include <vector>
 
 #include "art/art_hero.h"
+#include "art/art_item_bands.h"
 #include "content/content_tables.h"
-
-// Equipment comes in seven level bands: the level it needs is 1, 7, 14, 22, 30, 40 or 50.
-constexpr int ItemBandCount = 7;
-
-// The band (0..6) of an item needing level ndLevel: the highest band start not above it.
-int GetItemBand(int ndLevel);
 
 // The cut of a body sheet: what the hero wears over his trousers.
 enum class ArmourCut { Bare, ClothRobe, Armour, TaoistRobe, MageRobe };

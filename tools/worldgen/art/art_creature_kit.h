@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "art/art_canvas.h"
-#include "art/art_creatures.h"
 #include "art/art_hero.h"
 #include "art/monster_look.h"
 

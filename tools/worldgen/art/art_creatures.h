@@ -34,8 +34,6 @@ std::vector<Image> DrawNpcSheet(int sheet);
 
 // ---- Monsters ---------------------------------------------------------------------------------
 
-enum class MonsterAction { Stand, Move, Attack, Die };
-
 // Steps per facing (Stand 4, Move 6, Attack 6, Die 10).
 int GetMonsterStepCount(MonsterAction action);
 

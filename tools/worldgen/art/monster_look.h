@@ -10,6 +10,9 @@
 // catalogue is a slime coloured by its number.
 enum class CreatureFamily { Chicken, Dog, Bandit, Spirit, Slime, Beast, Bug, Plant, Person, Form };
 
+// What a monster does in a frame of its sheet.
+enum class MonsterAction { Stand, Move, Attack, Die };
+
 // What a ranged kind shows while it attacks (the table's ActType): nothing for close combat.
 enum class RangedShot { None, Arrow, PoisonCloud, Lightning, Flame, Whirlwind };
 

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "art/art_canvas.h"
+#include "art/art_item_bands.h"
 #include "build_world.h"
 #include "output/file_output.h"
 
@@ -72,6 +73,12 @@ int ReadU32(const std::vector<uint8_t>& bytes, size_t at) {
 
 const uint8_t* PixelAt(const Image& image, int x, int y) {
   return &image.Rgba[(static_cast<size_t>(y) * image.Width + x) * 4];
+}
+
+TEST(ItemBands, ABandStartsAtItsLevelAndHoldsUpToTheNext) {
+  const std::pair<int, int> cases[] = {{-3, 0}, {0, 0}, {1, 0}, {6, 0}, {7, 1},
+                                       {29, 3}, {30, 4}, {49, 5}, {50, 6}, {999, 6}};
+  for (auto [level, band] : cases) EXPECT_EQ(GetItemBand(level), band) << "level " << level;
 }
 
 TEST(ItemIcons, EveryIconNumberOfTheTableGetsAnIconOfTheSlotSize) {

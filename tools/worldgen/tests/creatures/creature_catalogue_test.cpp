@@ -16,7 +16,9 @@ TEST(CreatureCatalogue, SheetsAndNamesAreEachOneRow) {
   std::set<std::string> names;
   for (const CreatureRow& row : GetCreatureCatalogue()) {
     EXPECT_TRUE(sheets.insert(row.Sheet).second) << "sheet " << row.Sheet << " twice";
-    if (*row.Name) EXPECT_TRUE(names.insert(row.Name).second) << row.Name << " twice";
+    if (*row.Name) {
+      EXPECT_TRUE(names.insert(row.Name).second) << row.Name << " twice";
+    }
     EXPECT_EQ(FindCreatureBySheet(row.Sheet), &row);
   }
   EXPECT_EQ(FindCreatureBySheet(50), nullptr);  // drawn as a slime
