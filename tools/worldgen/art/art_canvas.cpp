@@ -148,6 +148,23 @@ Image TakeOpaque(Canvas& canvas) {
                   });
 }
 
+Image TakeStraightAlpha(Canvas& canvas) {
+  return TakeWith(
+      canvas, [](Image& image, int x, int y, uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
+        if (a < 6) return;  // too faint to see: keep it clear
+        const uint8_t red = Unpremultiply(r, a), green = Unpremultiply(g, a),
+                      blue = Unpremultiply(b, a);
+        if (red == 0 && green == 0 && blue == 0)
+          StoreRgba(image, x, y, Outline.R, Outline.G, Outline.B, static_cast<uint8_t>(a));
+        else
+          StoreRgba(image, x, y, red, green, blue, static_cast<uint8_t>(a));
+      });
+}
+
+double Progress(int picture, int count) {
+  return count > 1 ? static_cast<double>(picture - 1) / (count - 1) : 0.0;
+}
+
 void SetColour(cairo_t* cr, Rgb colour, double alpha) {
   cairo_set_source_rgba(cr, colour.R / 255.0, colour.G / 255.0, colour.B / 255.0, alpha);
 }

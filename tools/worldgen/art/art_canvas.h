@@ -48,6 +48,15 @@ Image TakeSprite(Canvas& canvas);
 // An opaque picture: the canvas composited over black. Closes the canvas.
 Image TakeOpaque(Canvas& canvas);
 
+// A picture of soft light, smoke or fire for the game's alpha blending: cairo's premultiplied
+// pixels kept as straight alpha, each with its full colour and its coverage as alpha. Pixels
+// too faint to see stay clear black; a drawn opaque black, which the game would show as a
+// hole, becomes Outline. Closes the canvas.
+Image TakeStraightAlpha(Canvas& canvas);
+
+// How far a run of pictures has gone at picture (1..count): 0 at the first, 1 at the last.
+double Progress(int picture, int count);
+
 // Sets the source colour.
 void SetColour(cairo_t* cr, Rgb colour, double alpha = 1.0);
 

@@ -32,43 +32,6 @@ const EffectFrame kFrames[ScreenEffectKindCount + 1] = {
     {64, 128, 32, 120},                       // 10 arrival flash, at the view cell − (56, 122)
 };
 
-// A picture with cairo's soft edges kept as straight alpha. Clear pixels stay pure black; an
-// opaque drawn black would be a hole in the game, so it becomes the outline colour.
-Image TakeGlow(Canvas& canvas) {
-  cairo_surface_flush(canvas.Surface);
-  Image image = MakeImage(canvas.Width, canvas.Height);
-  const unsigned char* data = cairo_image_surface_get_data(canvas.Surface);
-  const int stride = cairo_image_surface_get_stride(canvas.Surface);
-  for (int y = 0; y < canvas.Height; ++y)
-    for (int x = 0; x < canvas.Width; ++x) {
-      uint32_t argb;
-      std::copy_n(data + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4, 4,
-                  reinterpret_cast<unsigned char*>(&argb));
-      const uint32_t a = argb >> 24;
-      if (a < 6) continue;  // too faint to see: keep it clear
-      auto straight = [a](uint32_t c) {
-        return static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a));
-      };
-      uint8_t* pixel = &image.Rgba[(static_cast<size_t>(y) * image.Width + x) * 4];
-      pixel[0] = straight((argb >> 16) & 0xFF);
-      pixel[1] = straight((argb >> 8) & 0xFF);
-      pixel[2] = straight(argb & 0xFF);
-      pixel[3] = static_cast<uint8_t>(a);
-      if (pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0) {
-        pixel[0] = Outline.R;
-        pixel[1] = Outline.G;
-        pixel[2] = Outline.B;
-      }
-    }
-  CloseCanvas(canvas);
-  return image;
-}
-
-// 0 at the first picture, 1 at the last.
-double Progress(int picture, int count) {
-  return count > 1 ? static_cast<double>(picture - 1) / (count - 1) : 0.0;
-}
-
 // Rises and falls over the run, never quite zero at its ends.
 double Swell(double p) { return 0.35 + 0.65 * std::sin(M_PI * std::clamp(p, 0.0, 1.0)); }
 
@@ -375,7 +338,7 @@ Image DrawEffectPicture(int kind, int picture, int count, uint64_t seed) {
       DrawArrivalFlash(cr, f, p, prng);
       break;
   }
-  return TakeGlow(canvas);
+  return TakeStraightAlpha(canvas);
 }
 
 }  // namespace

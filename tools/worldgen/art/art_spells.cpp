@@ -59,35 +59,6 @@ const SetLayout& GetLayout(int set) {
   throw std::out_of_range("skill effect set " + std::to_string(set));
 }
 
-// Light painted additively is premultiplied; the game blends straight alpha, so each pixel
-// keeps its full colour and its coverage as alpha. Pixels too faint to see stay clear black.
-Image TakeLight(Canvas& canvas) {
-  cairo_surface_flush(canvas.Surface);
-  Image image = MakeImage(canvas.Width, canvas.Height);
-  const unsigned char* data = cairo_image_surface_get_data(canvas.Surface);
-  const int stride = cairo_image_surface_get_stride(canvas.Surface);
-  for (int y = 0; y < canvas.Height; ++y) {
-    const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
-    for (int x = 0; x < canvas.Width; ++x) {
-      const uint32_t argb = row[x], a = argb >> 24;
-      if (a < 6) continue;
-      auto straight = [a](uint32_t c) {
-        return static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a));
-      };
-      uint8_t* pixel = &image.Rgba[(static_cast<size_t>(y) * image.Width + x) * 4];
-      pixel[0] = straight((argb >> 16) & 0xFF);
-      pixel[1] = straight((argb >> 8) & 0xFF);
-      pixel[2] = straight(argb & 0xFF);
-      pixel[3] = static_cast<uint8_t>(a);
-      if (pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0) {
-        pixel[0] = Outline.R, pixel[1] = Outline.G, pixel[2] = Outline.B;
-      }
-    }
-  }
-  CloseCanvas(canvas);
-  return image;
-}
-
 // Where thin solid strokes cross, cairo's coverage can dip under half for a lone pixel, which
 // the game would show as a pinhole of the ground; such a pixel takes its neighbours' colour.
 void FillPinholes(Image& image) {
@@ -146,7 +117,7 @@ std::pair<Image, FrameOffset> DrawPicture(const SetLayout& layout, SpellPoint an
     // shadow: it would leave pinholes, and the stone is past before a shadow would register.)
     if (layout.Set == 12) OutlineSprite(image);
   } else {
-    image = TakeLight(canvas);
+    image = TakeStraightAlpha(canvas);  // light painted additively is premultiplied
   }
   if (layout.Set == 10) return {std::move(image), FrameOffset{}};
   int left = 0, top = 0;
@@ -199,10 +170,6 @@ SpellPoint GroundForward(int direction) {
 SpellPoint GroundRight(int direction) {
   const double angle = direction * M_PI / 4;
   return {std::cos(angle), std::sin(angle) * GroundDepth};
-}
-
-double Progress(int picture, int count) {
-  return count > 1 ? static_cast<double>(picture - 1) / (count - 1) : 0.0;
 }
 
 void PaintLight(cairo_t* cr, SpellPoint c, double r, double squash, Rgb core, Rgb rim,

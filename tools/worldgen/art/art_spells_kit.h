@@ -26,9 +26,6 @@ SpellPoint CellsAlong(int direction, double k);
 SpellPoint GroundForward(int direction);
 SpellPoint GroundRight(int direction);
 
-// 0 at the first picture, 1 at the last.
-double Progress(int picture, int count);
-
 // Every painter draws with (0, 0) at the feet of whom or what the effect belongs to (the
 // hero's or the target cell's ground point), y growing down.
 

@@ -169,169 +169,227 @@ bool IsBlockedGround(char c) {
   return c == '#' || c == 'o' || c == 'T' || c == '=' || c == 'X' || c == 'r';
 }
 
-SubMapPlan ParseMapPlan(std::string_view text, const std::string& file, int map, int subMap) {
-  SubMapPlan plan;
-  plan.File = file;
-  plan.Map = map;
-  plan.SubMap = subMap;
-  const std::vector<std::string_view> lines = Lines(text);
-  bool inGround = false, groundDone = false;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const int line = static_cast<int>(i) + 1;
-    std::string_view l = lines[i];
-    if (inGround) {
-      if (l == "end") {
-        inGround = false;
-        groundDone = true;
-        SizeObjectLayers(plan);
-        continue;
-      }
-      for (size_t c = 0; c < l.size(); ++c)
-        if (GroundCharacters.find(l[c]) == std::string_view::npos)
-          Fail(file, line,
-               "column " + std::to_string(c + 1) + ": unknown ground character '" +
-                   std::string(1, l[c]) + "'");
-      if (!plan.Ground.empty() && l.size() != plan.Ground[0].size())
-        Fail(file, line,
-             "row is " + std::to_string(l.size()) + " cells long, the first " +
-                 std::to_string(plan.Ground[0].size()));
-      plan.Ground.emplace_back(l);
-      if (plan.Width() > MaxSide || plan.Height() > MaxSide)
-        Fail(file, line, "ground larger than 200 x 200");
-      continue;
-    }
-    if (IsCommentOrBlank(l)) continue;
-    const std::vector<std::string_view> w = Words(l);
-    const std::string_view key = w[0];
-    if (key == "name" && w.size() >= 2) {
-      plan.Name = std::string(l.substr(static_cast<size_t>(w[1].data() - l.data())));
-    } else if (key == "ground" && w.size() == 1) {
-      if (groundDone) Fail(file, line, "a second ground");
-      inGround = true;
-      plan.GroundLine = line + 1;
-    } else if (key == "size" && w.size() == 5) {
-      if (groundDone) Fail(file, line, "a second ground");
-      const int width = Number(w[1], file, line), height = Number(w[2], file, line);
-      if (width < 3 || height < 3 || width > MaxSide || height > MaxSide)
-        Fail(file, line, "a size of 3 x 3 to 200 x 200");
-      const char fill = GroundCharacter(w[3], file, line), edge = GroundCharacter(w[4], file, line);
-      plan.Ground.assign(static_cast<size_t>(height),
-                         std::string(static_cast<size_t>(width), fill));
-      for (int r = 0; r < height; ++r)
-        for (int c = 0; c < width; ++c)
-          if (r == 0 || c == 0 || r == height - 1 || c == width - 1)
-            plan.Ground[static_cast<size_t>(r)][static_cast<size_t>(c)] = edge;
-      plan.GroundLine = line;
-      plan.SizedGround = true;
-      groundDone = true;
-      SizeObjectLayers(plan);
-    } else if ((key == "box" || key == "frame") && w.size() == 6) {
-      if (!groundDone) Fail(file, line, "drawing before the ground");
-      const char c = GroundCharacter(w[1], file, line);
-      const PlanRect r = ReadRect(w, 2, plan, file, line);
-      for (int row = r.Row1; row <= r.Row2; ++row)
-        for (int col = r.Col1; col <= r.Col2; ++col)
-          if (key == "box" || row == r.Row1 || row == r.Row2 || col == r.Col1 || col == r.Col2)
-            plan.Ground[static_cast<size_t>(row - 1)][static_cast<size_t>(col - 1)] = c;
-    } else if (key == "house" && w.size() == 6) {
-      if (!groundDone) Fail(file, line, "drawing before the ground");
-      const int col = Number(w[1], file, line), row = Number(w[2], file, line);
-      const int width = Number(w[3], file, line), height = Number(w[4], file, line);
-      const int style = Number(w[5], file, line);
-      if (width < 3 || height < 3 || style < 1 || style > 3)
-        Fail(file, line, "a house is at least 3 x 3, style 1..3");
-      ReadRect({w[1], w[2], std::to_string(col + width - 1), std::to_string(row + height - 1)}, 0,
-               plan, file, line);
-      DrawHouse(plan, col, row, width, height, style);
-    } else if (key == "object" && (w.size() == 7 || (w.size() == 8 && w[7] == "flat"))) {
-      if (!groundDone) Fail(file, line, "drawing before the ground");
-      const int col = Number(w[1], file, line), row = Number(w[2], file, line);
-      const int set = Number(w[3], file, line), number = Number(w[4], file, line);
-      const int width = Number(w[5], file, line), height = Number(w[6], file, line);
-      if (set < 1 || set > 4 || number < 1 || number > 64 || width < 1 || height < 1)
-        Fail(file, line, "an object is set 1..4, number 1..64, at least 1 x 1");
-      const std::string right = std::to_string(col + width - 1),
-                        bottom = std::to_string(row + height - 1);
-      ReadRect({w[1], w[2], right, bottom}, 0, plan, file, line);
-      const bool flat = w.size() == 8;
-      PutObject(plan, col, row, ObjectName(set, number), false, flat);
-      if (!flat)
-        for (int x = 0; x < width; ++x) PutObject(plan, col + x, row + height - 1, "", true, false);
-    } else if (key == "look" && w.size() == 2) {
-      plan.Look = Number(w[1], file, line);
-      if (plan.Look > 3) Fail(file, line, "a look is 0..3");
-    } else if ((key == "generate" || key == "scatter" || key == "spawn") &&
-               (w.size() == (key == "scatter" ? 4u : 3u) ||
-                w.size() == (key == "scatter" ? 8u : 7u))) {
-      if (!groundDone) Fail(file, line, "generating before the ground");
-      PlanStep step;
-      step.Line = line;
-      step.Style = std::string(w[1]);
-      step.Area = {2, 2, plan.Width() - 1, plan.Height() - 1};
-      size_t rectAt = 3;
-      if (key == "generate") {
-        rectAt = 3;
-        step.What = PlanStep::Kind::Generate;
-        if (step.Style != "cave" && step.Style != "forest" && step.Style != "dungeon")
-          Fail(file, line, "generate cave, forest or dungeon");
-        step.Seed = static_cast<uint64_t>(Number(w[2], file, line));
-      } else if (key == "scatter") {
-        step.What = PlanStep::Kind::Scatter;
-        GroundCharacter(w[1], file, line);
-        step.Count = Number(w[2], file, line);
-        step.Seed = static_cast<uint64_t>(Number(w[3], file, line));
-        rectAt = 4;
-      } else {
-        step.What = PlanStep::Kind::Spawn;
-        step.Count = Number(w[2], file, line);
-        if (step.Count < 1 || step.Count > MaxMonsters) Fail(file, line, "spawn 1..300 monsters");
-      }
-      if (w.size() > rectAt) {
-        const PlanRect r = ReadRect(w, rectAt, plan, file, line);
-        step.Area = {std::max(r.Col1, 2), std::max(r.Row1, 2), std::min(r.Col2, plan.Width() - 1),
-                     std::min(r.Row2, plan.Height() - 1)};
-      }
-      plan.Steps.push_back(step);
-    } else if (key == "spot" && w.size() == 3) {
-      plan.Spots.push_back({Number(w[1], file, line), Number(w[2], file, line), line});
-    } else if (key == "gate" && w.size() == 6) {
-      if (w[3].size() != 4) Fail(file, line, "the target must be MMSS");
-      PlanGate g{Number(w[1], file, line),
-                 Number(w[2], file, line),
-                 Number(w[3].substr(0, 2), file, line),
-                 Number(w[3].substr(2), file, line),
-                 Number(w[4], file, line),
-                 Number(w[5], file, line),
-                 line};
-      plan.Gates.push_back(g);
-    } else if (key == "npc" && w.size() == 6) {
-      PlanNpc n{Number(w[1], file, line), Number(w[2], file, line), std::string(w[3]),
-                Number(w[4], file, line), Number(w[5], file, line), line};
-      if (!n.Code.starts_with('N') || n.Code.size() < 2)
-        Fail(file, line, "an NPC code is N and a name");
-      if (n.Frame > 9 || n.Sheet < 1 || n.Sheet > 999)
-        Fail(file, line, "frame 0..9 and sheet 1..999");
-      plan.Npcs.push_back(n);
-    } else if (key == "monster" && w.size() == 4) {
-      plan.Monsters.push_back(
-          {Number(w[1], file, line), Number(w[2], file, line), std::string(w[3]), line});
-    } else if (key == "script") {
-      std::string_view rest = l.substr(std::min(l.size(), l.find("script") + 6));
-      if (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-      if (rest.find(',') != std::string_view::npos)
-        Fail(file, line, "a comma would cut this script line in two");
-      if (rest.find('"') != std::string_view::npos)
-        Fail(file, line, "a script line cannot hold a double quote");
-      plan.Script.emplace_back(rest);
-      plan.ScriptFileLines.push_back(line);
-    } else {
-      Fail(file, line, "unknown or incomplete line \"" + std::string(l) + "\"");
-    }
+namespace {
+
+// One line of a plan as the keyword procedures read it: where it is, its text and its words.
+struct PlanLine {
+  const std::string& File;
+  int Line;
+  std::string_view Text;
+  std::vector<std::string_view> Words;
+  int Number(size_t word) const { return ::Number(Words[word], File, Line); }
+  [[noreturn]] void Fail(const std::string& what) const { ::Fail(File, Line, what); }
+};
+
+// A plan being read: the plan so far and where in the ground block the reader is.
+struct PlanReading {
+  SubMapPlan Plan;
+  bool InGround = false;  // between a "ground" line and its "end"
+  bool GroundDone = false;
+};
+
+// A row of the ground block, or its "end".
+void ReadGroundRow(PlanReading& r, const PlanLine& l) {
+  SubMapPlan& plan = r.Plan;
+  if (l.Text == "end") {
+    r.InGround = false;
+    r.GroundDone = true;
+    SizeObjectLayers(plan);
+    return;
   }
-  if (inGround) Fail(file, static_cast<int>(lines.size()), "ground without its end line");
-  if (plan.Name.empty()) Fail(file, 1, "no name line");
-  if (plan.Ground.empty() || plan.Width() == 0) Fail(file, 1, "no ground");
-  // A generated ground is known only when the world is drawn; the world check looks again.
+  for (size_t c = 0; c < l.Text.size(); ++c)
+    if (GroundCharacters.find(l.Text[c]) == std::string_view::npos)
+      l.Fail("column " + std::to_string(c + 1) + ": unknown ground character '" +
+             std::string(1, l.Text[c]) + "'");
+  if (!plan.Ground.empty() && l.Text.size() != plan.Ground[0].size())
+    l.Fail("row is " + std::to_string(l.Text.size()) + " cells long, the first " +
+           std::to_string(plan.Ground[0].size()));
+  plan.Ground.emplace_back(l.Text);
+  if (plan.Width() > MaxSide || plan.Height() > MaxSide) l.Fail("ground larger than 200 x 200");
+}
+
+// name <the sub-map's name, blanks and all>
+void ReadNameLine(PlanReading& r, const PlanLine& l) {
+  r.Plan.Name = std::string(l.Text.substr(static_cast<size_t>(l.Words[1].data() - l.Text.data())));
+}
+
+// ground: the rows follow, up to "end".
+void ReadGroundLine(PlanReading& r, const PlanLine& l) {
+  if (r.GroundDone) l.Fail("a second ground");
+  r.InGround = true;
+  r.Plan.GroundLine = l.Line + 1;
+}
+
+// size <width> <height> <fill> <edge>: a ground of one character ringed by another.
+void ReadSizeLine(PlanReading& r, const PlanLine& l) {
+  if (r.GroundDone) l.Fail("a second ground");
+  SubMapPlan& plan = r.Plan;
+  const int width = l.Number(1), height = l.Number(2);
+  if (width < 3 || height < 3 || width > MaxSide || height > MaxSide)
+    l.Fail("a size of 3 x 3 to 200 x 200");
+  const char fill = GroundCharacter(l.Words[3], l.File, l.Line),
+             edge = GroundCharacter(l.Words[4], l.File, l.Line);
+  plan.Ground.assign(static_cast<size_t>(height), std::string(static_cast<size_t>(width), fill));
+  for (int row = 0; row < height; ++row)
+    for (int col = 0; col < width; ++col)
+      if (row == 0 || col == 0 || row == height - 1 || col == width - 1)
+        plan.Ground[static_cast<size_t>(row)][static_cast<size_t>(col)] = edge;
+  plan.GroundLine = l.Line;
+  plan.SizedGround = true;
+  r.GroundDone = true;
+  SizeObjectLayers(plan);
+}
+
+// box|frame <ground> <rect>: fills a rectangle with a ground character, or only its border.
+void ReadBoxLine(PlanReading& r, const PlanLine& l) {
+  if (!r.GroundDone) l.Fail("drawing before the ground");
+  SubMapPlan& plan = r.Plan;
+  const bool filled = l.Words[0] == "box";
+  const char c = GroundCharacter(l.Words[1], l.File, l.Line);
+  const PlanRect rect = ReadRect(l.Words, 2, plan, l.File, l.Line);
+  for (int row = rect.Row1; row <= rect.Row2; ++row)
+    for (int col = rect.Col1; col <= rect.Col2; ++col)
+      if (filled || row == rect.Row1 || row == rect.Row2 || col == rect.Col1 || col == rect.Col2)
+        plan.Ground[static_cast<size_t>(row - 1)][static_cast<size_t>(col - 1)] = c;
+}
+
+// house <col> <row> <width> <height> <style>
+void ReadHouseLine(PlanReading& r, const PlanLine& l) {
+  if (!r.GroundDone) l.Fail("drawing before the ground");
+  const int col = l.Number(1), row = l.Number(2);
+  const int width = l.Number(3), height = l.Number(4);
+  const int style = l.Number(5);
+  if (width < 3 || height < 3 || style < 1 || style > 3)
+    l.Fail("a house is at least 3 x 3, style 1..3");
+  ReadRect({l.Words[1], l.Words[2], std::to_string(col + width - 1),
+            std::to_string(row + height - 1)},
+           0, r.Plan, l.File, l.Line);
+  DrawHouse(r.Plan, col, row, width, height, style);
+}
+
+// object <col> <row> <set> <number> <width> <height> [flat]: a solid object stands on its
+// bottom row; a flat one lies on the ground and blocks nothing.
+void ReadObjectLine(PlanReading& r, const PlanLine& l) {
+  if (!r.GroundDone) l.Fail("drawing before the ground");
+  const int col = l.Number(1), row = l.Number(2);
+  const int set = l.Number(3), number = l.Number(4);
+  const int width = l.Number(5), height = l.Number(6);
+  if (set < 1 || set > 4 || number < 1 || number > 64 || width < 1 || height < 1)
+    l.Fail("an object is set 1..4, number 1..64, at least 1 x 1");
+  const std::string right = std::to_string(col + width - 1),
+                    bottom = std::to_string(row + height - 1);
+  ReadRect({l.Words[1], l.Words[2], right, bottom}, 0, r.Plan, l.File, l.Line);
+  const bool flat = l.Words.size() == 8;
+  PutObject(r.Plan, col, row, ObjectName(set, number), false, flat);
+  if (!flat)
+    for (int x = 0; x < width; ++x) PutObject(r.Plan, col + x, row + height - 1, "", true, false);
+}
+
+// look <0..3>
+void ReadLookLine(PlanReading& r, const PlanLine& l) {
+  r.Plan.Look = l.Number(1);
+  if (r.Plan.Look > 3) l.Fail("a look is 0..3");
+}
+
+// generate <style> <seed> [rect] | scatter <ground> <count> <seed> [rect] |
+// spawn <kind> <count> [rect]: steps the world's drawing runs inside the border.
+void ReadStepLine(PlanReading& r, const PlanLine& l) {
+  if (!r.GroundDone) l.Fail("generating before the ground");
+  SubMapPlan& plan = r.Plan;
+  const std::string_view key = l.Words[0];
+  PlanStep step;
+  step.Line = l.Line;
+  step.Style = std::string(l.Words[1]);
+  step.Area = {2, 2, plan.Width() - 1, plan.Height() - 1};
+  size_t rectAt = 3;
+  if (key == "generate") {
+    step.What = PlanStep::Kind::Generate;
+    if (step.Style != "cave" && step.Style != "forest" && step.Style != "dungeon")
+      l.Fail("generate cave, forest or dungeon");
+    step.Seed = static_cast<uint64_t>(l.Number(2));
+  } else if (key == "scatter") {
+    step.What = PlanStep::Kind::Scatter;
+    GroundCharacter(l.Words[1], l.File, l.Line);
+    step.Count = l.Number(2);
+    step.Seed = static_cast<uint64_t>(l.Number(3));
+    rectAt = 4;
+  } else {
+    step.What = PlanStep::Kind::Spawn;
+    step.Count = l.Number(2);
+    if (step.Count < 1 || step.Count > MaxMonsters) l.Fail("spawn 1..300 monsters");
+  }
+  if (l.Words.size() > rectAt) {
+    const PlanRect rect = ReadRect(l.Words, rectAt, plan, l.File, l.Line);
+    step.Area = {std::max(rect.Col1, 2), std::max(rect.Row1, 2),
+                 std::min(rect.Col2, plan.Width() - 1), std::min(rect.Row2, plan.Height() - 1)};
+  }
+  plan.Steps.push_back(step);
+}
+
+// spot <col> <row>
+void ReadSpotLine(PlanReading& r, const PlanLine& l) {
+  r.Plan.Spots.push_back({l.Number(1), l.Number(2), l.Line});
+}
+
+// gate <col> <row> <MMSS> <col> <row>
+void ReadGateLine(PlanReading& r, const PlanLine& l) {
+  const std::string_view target = l.Words[3];
+  if (target.size() != 4) l.Fail("the target must be MMSS");
+  r.Plan.Gates.push_back(PlanGate{l.Number(1), l.Number(2),
+                                  Number(target.substr(0, 2), l.File, l.Line),
+                                  Number(target.substr(2), l.File, l.Line), l.Number(4),
+                                  l.Number(5), l.Line});
+}
+
+// npc <col> <row> <code> <frame> <sheet>
+void ReadNpcLine(PlanReading& r, const PlanLine& l) {
+  PlanNpc n{l.Number(1), l.Number(2), std::string(l.Words[3]), l.Number(4), l.Number(5), l.Line};
+  if (!n.Code.starts_with('N') || n.Code.size() < 2) l.Fail("an NPC code is N and a name");
+  if (n.Frame > 9 || n.Sheet < 1 || n.Sheet > 999) l.Fail("frame 0..9 and sheet 1..999");
+  r.Plan.Npcs.push_back(n);
+}
+
+// monster <col> <row> <kind>
+void ReadMonsterLine(PlanReading& r, const PlanLine& l) {
+  r.Plan.Monsters.push_back({l.Number(1), l.Number(2), std::string(l.Words[3]), l.Line});
+}
+
+// script <a line of the sub-map's script>
+void ReadScriptLine(PlanReading& r, const PlanLine& l) {
+  std::string_view rest = l.Text.substr(std::min(l.Text.size(), l.Text.find("script") + 6));
+  if (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  if (rest.find(',') != std::string_view::npos)
+    l.Fail("a comma would cut this script line in two");
+  if (rest.find('"') != std::string_view::npos)
+    l.Fail("a script line cannot hold a double quote");
+  r.Plan.Script.emplace_back(rest);
+  r.Plan.ScriptFileLines.push_back(l.Line);
+}
+
+// One keyword line, by its keyword and its number of words.
+void ReadKeywordLine(PlanReading& r, const PlanLine& l) {
+  const std::string_view key = l.Words[0];
+  const size_t n = l.Words.size();
+  if (key == "name" && n >= 2) return ReadNameLine(r, l);
+  if (key == "ground" && n == 1) return ReadGroundLine(r, l);
+  if (key == "size" && n == 5) return ReadSizeLine(r, l);
+  if ((key == "box" || key == "frame") && n == 6) return ReadBoxLine(r, l);
+  if (key == "house" && n == 6) return ReadHouseLine(r, l);
+  if (key == "object" && (n == 7 || (n == 8 && l.Words[7] == "flat"))) return ReadObjectLine(r, l);
+  if (key == "look" && n == 2) return ReadLookLine(r, l);
+  if ((key == "generate" || key == "spawn") && (n == 3 || n == 7)) return ReadStepLine(r, l);
+  if (key == "scatter" && (n == 4 || n == 8)) return ReadStepLine(r, l);
+  if (key == "spot" && n == 3) return ReadSpotLine(r, l);
+  if (key == "gate" && n == 6) return ReadGateLine(r, l);
+  if (key == "npc" && n == 6) return ReadNpcLine(r, l);
+  if (key == "monster" && n == 4) return ReadMonsterLine(r, l);
+  if (key == "script") return ReadScriptLine(r, l);
+  l.Fail("unknown or incomplete line \"" + std::string(l.Text) + "\"");
+}
+
+// Every placed thing must stand on a cell it can use; a generated ground is known only when
+// the world is drawn, so then the world check looks again.
+void CheckPlanEntries(const SubMapPlan& plan) {
   const bool fixed = std::none_of(plan.Steps.begin(), plan.Steps.end(), [](const PlanStep& s) {
     return s.What == PlanStep::Kind::Generate;
   });
@@ -340,7 +398,29 @@ SubMapPlan ParseMapPlan(std::string_view text, const std::string& file, int map,
   for (const PlanMonster& m : plan.Monsters)
     CheckCellForEntry(plan, m.Col, m.Row, m.Line, "monster", fixed);
   for (const PlanSpot& s : plan.Spots) CheckCellForEntry(plan, s.Col, s.Row, s.Line, "spot", fixed);
-  return plan;
+}
+
+}  // namespace
+
+SubMapPlan ParseMapPlan(std::string_view text, const std::string& file, int map, int subMap) {
+  PlanReading r;
+  r.Plan.File = file;
+  r.Plan.Map = map;
+  r.Plan.SubMap = subMap;
+  const std::vector<std::string_view> lines = Lines(text);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int line = static_cast<int>(i) + 1;
+    if (r.InGround) {
+      ReadGroundRow(r, PlanLine{file, line, lines[i], {}});
+    } else if (!IsCommentOrBlank(lines[i])) {
+      ReadKeywordLine(r, PlanLine{file, line, lines[i], Words(lines[i])});
+    }
+  }
+  if (r.InGround) Fail(file, static_cast<int>(lines.size()), "ground without its end line");
+  if (r.Plan.Name.empty()) Fail(file, 1, "no name line");
+  if (r.Plan.Ground.empty() || r.Plan.Width() == 0) Fail(file, 1, "no ground");
+  CheckPlanEntries(r.Plan);
+  return r.Plan;
 }
 
 std::vector<SubMapPlan> ReadMapPlans(const std::filesystem::path& folder) {
