@@ -51,7 +51,7 @@ void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputF
 std::vector<OutputFile> BuildWorld(const WorldInputs& inputs);
 
 // The game tables and the save template are not among these files: they are database files
-// written by WriteGameTables (table_files.h) straight into the data folder.
+// written by WriteGameTables (output/table_files.h) straight into the data folder.
 
 // The pictures the art topics draw, by the numbers tables and plans name them with, so that the
 // content check can tell which numbers find a picture. Sorted; from the item and monster tables.

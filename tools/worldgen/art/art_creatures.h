@@ -69,10 +69,10 @@ std::vector<Image> DrawDeathPictures(int type, uint64_t seed);
 // the item table, 75 the NPC table): no monster can use them.
 bool IsTableFileSheet(int sheet);
 
-// The monster sheets and death types the monster table uses, plus the ones
-// every world has (the spirit's sheet 83, death types 1 and 2); sorted, without repeats.
-// Numbers outside the game's range, the table files' sheets and values that are not numbers
-// are left out (the table check reports those); a missing table adds nothing.
+// The monster sheets and death types the monster table uses, plus the ones every world has
+// (the spirit's sheet 83, death types 1 and 2); sorted, without repeats. Numbers outside the
+// game's range, the table files' sheets and rows with a value that is not a number are left
+// out (the table check reports those); a missing table adds nothing.
 struct CreatureArtList {
   std::vector<int> MonsterSheets;
   std::vector<int> DeathTypes;
