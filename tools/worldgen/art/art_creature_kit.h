@@ -9,7 +9,7 @@
 
 #include "art/art_canvas.h"
 #include "art/art_hero.h"
-#include "art/monster_look.h"
+#include "art/art_monster_look.h"
 
 // ---- The look of a sheet ----------------------------------------------------------------------
 

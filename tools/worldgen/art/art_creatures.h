@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "art/monster_look.h"
+#include "art/art_monster_look.h"
 #include "content/content_tables.h"
 #include "output/image_writer.h"
 #include "output/offsets.h"

@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "art/monster_look.h"
-#include "sound/voice_family.h"
+#include "art/art_monster_look.h"
+#include "sound/sound_voice_family.h"
 
 // One creature. Invariant: sheets differ between rows, and so do non-empty names.
 struct CreatureRow {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "content/content_tables.h"
-#include "sound/voice_family.h"
 #include "sound/sound_synth.h"
+#include "sound/sound_voice_family.h"
 
 // The four sounds of a kind, numbered as their file suffixes: an idle call while it stands,
 // its attack, its cry when hit and its death.

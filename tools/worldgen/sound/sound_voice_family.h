@@ -1,4 +1,4 @@
-// voice_family: the timbres a creature's voice is made with; the creature catalogue gives each
+// sound_voice_family: the timbres a creature's voice is made with; the creature catalogue gives each
 // creature one, sound_creatures turns it into four sounds.
 #pragma once
 

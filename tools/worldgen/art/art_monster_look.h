@@ -1,4 +1,4 @@
-// monster_look: what a monster sheet is drawn as: its family and the values that tell kin
+// art_monster_look: what a monster sheet is drawn as: its family and the values that tell kin
 // apart. A plain record that the creature catalogue fills and the family painters read.
 #pragma once
 #include "art/art_colour.h"
