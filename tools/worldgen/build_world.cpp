@@ -3,24 +3,24 @@
 
 #include <string>
 
-#include "art_buttons.h"
-#include "art_creatures.h"
-#include "art_armour.h"
-#include "art_effects.h"
-#include "art_forms.h"
-#include "art_hero.h"
-#include "art_interface.h"
-#include "art_items.h"
-#include "art_objects.h"
-#include "art_spells.h"
-#include "art_tiles.h"
-#include "art_weapons.h"
+#include "art/art_armour.h"
+#include "art/art_buttons.h"
+#include "art/art_creatures.h"
+#include "art/art_effects.h"
+#include "art/art_form_sheets.h"
+#include "art/art_hero.h"
+#include "art/art_interface.h"
+#include "art/art_items.h"
+#include "art/art_objects.h"
+#include "art/art_spells.h"
+#include "art/art_tiles.h"
+#include "art/art_weapons.h"
 #include "help_page.h"
-#include "image_writer.h"
-#include "maps.h"
-#include "offsets.h"
-#include "pack_writer.h"
-#include "sound_files.h"
+#include "maps/maps.h"
+#include "output/image_writer.h"
+#include "output/offsets.h"
+#include "output/pack_writer.h"
+#include "sound/sound_files.h"
 
 namespace {
 
@@ -42,10 +42,10 @@ void AddHeroSheet(const std::string& base, const FrameSheet& sheet,
 }
 
 // The item icons drawn: the gold piles, then one for each icon number of the item table.
-std::vector<int> ListItemIcons(const std::filesystem::path& contentDir) {
+std::vector<int> ListItemIcons(const ItemTable& items) {
   std::vector<int> icons;
   for (int n = 1; n <= GoldPileCount; ++n) icons.push_back(n);
-  for (const ItemLook& item : ListIconItems(contentDir)) icons.push_back(item.Pic1);
+  for (const ItemLook& item : ListIconItems(items)) icons.push_back(item.Pic1);
   return icons;
 }
 
@@ -75,7 +75,7 @@ void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputF
     }
     case WorldTopic::HeroBodies: {
       // The armours' sheets, then the transformation forms'.
-      const std::vector<HeroBodySheet> looks = ListHeroBodySheets(inputs.ContentDir);
+      const std::vector<HeroBodySheet> looks = ListHeroBodySheets(inputs.Content.Items);
       const std::vector<FrameSheet> sheets =
           DrawSheetsInParallel(looks.size() + FormCount, [&](size_t i) {
             return i < looks.size() ? DrawHeroBody(looks[i].Look)
@@ -89,7 +89,7 @@ void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputF
       break;
     }
     case WorldTopic::HeroWeapons: {
-      const std::vector<HeroWeaponSheet> looks = ListHeroWeaponSheets(inputs.ContentDir);
+      const std::vector<HeroWeaponSheet> looks = ListHeroWeaponSheets(inputs.Content.Items);
       const std::vector<FrameSheet> sheets = DrawSheetsInParallel(
           looks.size(), [&](size_t i) { return DrawHeroWeapon(looks[i].Look); });
       for (size_t i = 0; i < sheets.size(); ++i)
@@ -127,12 +127,12 @@ void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputF
       for (int n = 1; n <= GoldPileCount; ++n)
         files.push_back(OutputFile{"date/Item/" + std::to_string(n) + ".bmp",
                                    EncodeBmp(DrawGoldPile(n, inputs.Seed))});
-      for (const ItemLook& item : ListIconItems(inputs.ContentDir))
+      for (const ItemLook& item : ListIconItems(inputs.Content.Items))
         files.push_back(OutputFile{"date/Item/" + std::to_string(item.Pic1) + ".bmp",
                                    EncodeBmp(DrawItemIcon(item))});
       break;
     case WorldTopic::Sounds:
-      BuildSoundFiles(inputs.ContentDir, inputs.Seed, files);
+      BuildSoundFiles(inputs.Content.Monsters, inputs.Seed, files);
       break;
     case WorldTopic::PanelButtons:
       for (int n = 1; n <= SkillIconCount; ++n)
@@ -163,7 +163,7 @@ void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputF
       }
       break;
     case WorldTopic::Maps:
-      BuildMapFiles(inputs.ContentDir, files);
+      BuildMapFiles(inputs.Content.Dir, inputs.Content.Monsters, files);
       break;
     case WorldTopic::ScreenEffects:
       for (int kind = 1; kind <= ScreenEffectKindCount; ++kind) {
@@ -202,7 +202,7 @@ void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputF
       break;
     }
     case WorldTopic::MonsterSheets: {
-      const CreatureArtList art = ListCreatureArt(inputs.ContentDir);
+      const CreatureArtList art = ListCreatureArt(inputs.Content.Monsters);
       // Sheets are independent, so they are drawn on a few threads, in table order.
       const std::vector<FrameSheet> drawn =
           DrawSheetsInParallel(art.MonsterSheets.size(), [&](size_t i) {
@@ -228,15 +228,15 @@ std::vector<OutputFile> BuildWorld(const WorldInputs& inputs) {
   return files;
 }
 
-DrawnArt ListDrawnArt(const std::filesystem::path& contentDir) {
+DrawnArt ListDrawnArt(const WorldContent& content) {
   DrawnArt art;
-  art.ItemIcons = ListItemIcons(contentDir);
-  for (const HeroBodySheet& body : ListHeroBodySheets(contentDir))
+  art.ItemIcons = ListItemIcons(content.Items);
+  for (const HeroBodySheet& body : ListHeroBodySheets(content.Items))
     art.BodySheets.push_back(body.Sheet);
-  for (const HeroWeaponSheet& weapon : ListHeroWeaponSheets(contentDir))
+  for (const HeroWeaponSheet& weapon : ListHeroWeaponSheets(content.Items))
     art.WeaponSheets.push_back(weapon.Sheet);
   for (int sheet = 1; sheet <= NpcSheetCount; ++sheet) art.NpcSheets.push_back(sheet);
-  art.Creatures = ListCreatureArt(contentDir);
+  art.Creatures = ListCreatureArt(content.Monsters);
   return art;
 }
 

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "art_creatures.h"
-#include "file_output.h"
+#include "art/art_creatures.h"
+#include "content/content_tables.h"
+#include "output/file_output.h"
 
 // One topic of the data folder; each builds a fixed set of files. New topics (maps, tables,
 // sounds, more sprite sheets) are added here and in BuildTopic.
@@ -37,9 +38,9 @@ enum class WorldTopic {
 // Every topic, in build order.
 extern const std::vector<WorldTopic> AllWorldTopics;
 
-// What every topic reads.
+// What every topic reads: the content, its tables read once (LoadWorldContent), and the seed.
 struct WorldInputs {
-  std::filesystem::path ContentDir;
+  WorldContent Content;
   uint64_t Seed = 1;
 };
 
@@ -50,10 +51,10 @@ void BuildTopic(WorldTopic topic, const WorldInputs& inputs, std::vector<OutputF
 std::vector<OutputFile> BuildWorld(const WorldInputs& inputs);
 
 // The game tables and the save template are not among these files: they are database files
-// written by WriteGameTables (table_files.h) straight into the data folder.
+// written by WriteGameTables (output/table_files.h) straight into the data folder.
 
 // The pictures the art topics draw, by the numbers tables and plans name them with, so that the
-// content check can tell which numbers find a picture. Sorted; reads the item and monster tables.
+// content check can tell which numbers find a picture. Sorted; from the item and monster tables.
 struct DrawnArt {
   std::vector<int> ItemIcons;     // date/Item/<n>.bmp: an item's Pic1
   std::vector<int> BodySheets;    // date/Rpg/<n>: an armour's Pic2
@@ -61,7 +62,7 @@ struct DrawnArt {
   std::vector<int> NpcSheets;     // date/NPC/<n>: the sheet of a plan's npc line
   CreatureArtList Creatures;      // date/Mon/<n>, date/Dead/<type>: a monster's Pic and Type
 };
-DrawnArt ListDrawnArt(const std::filesystem::path& contentDir);
+DrawnArt ListDrawnArt(const WorldContent& content);
 
 // Writes the files under outDir, replacing only those files. Returns "" on success, else a
 // message naming the file that failed (files before it are already written).

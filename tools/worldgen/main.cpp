@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "art_canvas.h"
+#include "art/art_canvas.h"
 #include "build_world.h"
+#include "check/content_check.h"
 #include "command_line.h"
-#include "contact_sheets.h"
-#include "content_check.h"
-#include "table_files.h"
+#include "output/contact_sheets.h"
+#include "output/table_files.h"
 
 namespace {
 
@@ -57,10 +57,12 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   int status = 0;
   try {
-    const std::vector<OutputFile> files = BuildWorld(WorldInputs{options.ContentDir, options.Seed});
+    // The tables are read once here; every topic and the table files take them from this.
+    const WorldInputs inputs{LoadWorldContent(options.ContentDir), options.Seed};
+    const std::vector<OutputFile> files = BuildWorld(inputs);
     if (options.WriteData) {
       error = WriteWorld(files, options.OutDir);
-      if (error.empty()) error = WriteGameTables(options.ContentDir, options.OutDir);
+      if (error.empty()) error = WriteGameTables(inputs.Content, options.OutDir);
     }
     if (error.empty() && !options.ContactSheetsDir.empty()) {
       error = WriteContactSheets(files, options.ContactSheetsDir);

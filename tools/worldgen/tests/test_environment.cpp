@@ -2,7 +2,7 @@
 // of the sanitizer build reports only real leaks.
 #include <gtest/gtest.h>
 
-#include "art_canvas.h"
+#include "art/art_canvas.h"
 
 namespace {
 

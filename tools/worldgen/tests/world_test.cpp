@@ -1,17 +1,22 @@
-// Tests of a whole worldgen run into temporary folders: every file the game reads at start-up
-// is there with the right shape, runs are repeatable from the seed, and nothing else is touched.
+// Tests of whole worldgen runs: the default world (built once per test run by the tool) has
+// every file the game reads at start-up in the right shape and nothing else; runs of the small
+// test world are repeatable from the seed and touch nothing but their own files.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
-#include "art_armour.h"
-#include "art_forms.h"
-#include "art_weapons.h"
+#include "art/art_armour.h"
+#include "art/art_form_sheets.h"
+#include "art/art_weapons.h"
 #include "build_world.h"
-#include "file_output.h"
-#include "sound_files.h"
+#include "output/file_output.h"
+#include "output/table_files.h"
+#include "sound/sound_files.h"
+#include "tests/default_world.h"
 
 namespace {
 
@@ -36,12 +41,15 @@ std::vector<uint8_t> ReadAll(const fs::path& path) {
   return bytes;
 }
 
-// The checkout's content: the map plans are read from it.
+// The checkout's content: the expected lists are read from it.
 const fs::path ContentDir = fs::path(XIAYING_SOURCE_DIR) / "content";
 
-// The world built from seed 1, shared by the tests that only read it.
-const std::vector<OutputFile>& GetSeedOneWorld() {
-  static const std::vector<OutputFile> files = BuildWorld(WorldInputs{ContentDir, 1});
+// The small world of the game's own tests: cheap enough to build in-process several times.
+const fs::path SmallContentDir = fs::path(XIAYING_SOURCE_DIR) / "tests" / "world_content";
+
+// The small world built from seed 1, shared by the tests of one process that only read it.
+const std::vector<OutputFile>& GetSmallWorld() {
+  static const std::vector<OutputFile> files = BuildWorld(WorldInputs{LoadWorldContent(SmallContentDir), 1});
   return files;
 }
 
@@ -51,11 +59,11 @@ std::vector<std::string> ListExpectedFiles() {
                                     "date/Mgc/Sp.bmp",   "Help/help.htm"};
   // The hero's layers: every armour's body sheet, the seven transformation forms, every weapon.
   std::vector<std::string> heroSheets;
-  for (const HeroBodySheet& body : ListHeroBodySheets(ContentDir))
+  for (const HeroBodySheet& body : ListHeroBodySheets(LoadItemTable(ContentDir)))
     heroSheets.push_back("date/Rpg/" + std::to_string(body.Sheet));
   for (int form = 0; form < FormCount; ++form)
     heroSheets.push_back("date/Rpg/" + std::to_string(FirstFormSheet + form));
-  for (const HeroWeaponSheet& weapon : ListHeroWeaponSheets(ContentDir))
+  for (const HeroWeaponSheet& weapon : ListHeroWeaponSheets(LoadItemTable(ContentDir)))
     heroSheets.push_back("date/Weapon/" + std::to_string(weapon.Sheet));
   for (const std::string& sheet : heroSheets)
     for (const char* ending : {".Mxx", ".dat", ".zb"}) paths.push_back(sheet + ending);
@@ -63,9 +71,9 @@ std::vector<std::string> ListExpectedFiles() {
   for (int n = 1; n <= 119; ++n) paths.push_back("date/Mon/" + std::to_string(n) + ".zb");
   for (int n = 0; n <= 10; ++n) paths.push_back("date/Number/" + std::to_string(n) + ".bmp");
   // The gold piles and an icon for every icon number of the item table.
-  for (int n : ListDrawnArt(ContentDir).ItemIcons)
+  for (int n : ListDrawnArt(LoadWorldContent(ContentDir)).ItemIcons)
     paths.push_back("date/Item/" + std::to_string(n) + ".bmp");
-  for (const std::string& sound : ListSoundFiles(ContentDir)) paths.push_back(sound);
+  for (const std::string& sound : ListSoundFiles(LoadMonsterTable(ContentDir))) paths.push_back(sound);
   for (int n = 1; n <= 15; ++n) paths.push_back("date/Mgc/ico/" + std::to_string(n) + ".bmp");
   const int effectPictures[] = {0, 8, 6, 4, 8, 7, 8, 8, 8, 6, 7};
   for (int kind = 1; kind <= 10; ++kind)
@@ -115,10 +123,12 @@ std::vector<std::string> ListExpectedFiles() {
   return paths;
 }
 
-const OutputFile& FindFile(const std::string& path) {
-  for (const OutputFile& file : GetSeedOneWorld())
-    if (file.Path == path) return file;
-  throw std::runtime_error("worldgen made no " + path);
+// The bytes of a file of the default world.
+std::vector<uint8_t> ReadWorldFile(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  if (!ReadFileBytes(GetDefaultWorld() / path, bytes))
+    throw std::runtime_error("worldgen made no " + path);
+  return bytes;
 }
 
 size_t CountLines(const std::vector<uint8_t>& text) {
@@ -129,9 +139,9 @@ size_t CountLines(const std::vector<uint8_t>& text) {
 
 // The width and height in the header of pack entry n (1-based).
 std::pair<int, int> ReadEntrySize(const std::string& base, int n) {
-  const std::string index(FindFile(base + ".Mxx").Bytes.begin(),
-                          FindFile(base + ".Mxx").Bytes.end());
-  const std::vector<uint8_t>& data = FindFile(base + ".dat").Bytes;
+  const std::vector<uint8_t> indexBytes = ReadWorldFile(base + ".Mxx");
+  const std::string index(indexBytes.begin(), indexBytes.end());
+  const std::vector<uint8_t> data = ReadWorldFile(base + ".dat");
   const size_t start = std::stoul(index.substr((n - 1) * 11, 9));
   auto u32 = [&](size_t at) {
     return data[at] | data[at + 1] << 8 | data[at + 2] << 16 | data[at + 3] << 24;
@@ -140,29 +150,30 @@ std::pair<int, int> ReadEntrySize(const std::string& base, int n) {
 }
 
 TEST(World, WritesEveryStartUpFileAndNothingElse) {
-  TempFolder out;
-  ASSERT_EQ(WriteWorld(GetSeedOneWorld(), out.Path), "");
-  const std::vector<std::string> expected = ListExpectedFiles();
+  std::vector<std::string> expected = ListExpectedFiles();
+  // The tool also writes the table files and the save template beside the generated files.
+  for (const char* table : {ItemTablePath, NpcTablePath, MonsterTablePath, SaveTemplatePath})
+    expected.push_back(table);
   for (const std::string& path : expected)
-    EXPECT_TRUE(fs::is_regular_file(out.Path / path)) << path;
+    EXPECT_TRUE(fs::is_regular_file(GetDefaultWorld() / path)) << path;
   size_t written = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(out.Path))
+  for (const auto& entry : fs::recursive_directory_iterator(GetDefaultWorld()))
     written += entry.is_regular_file();
   EXPECT_EQ(written, expected.size());  // also: no temporary files left behind
 }
 
 TEST(World, SheetsHaveTheFrameCountsTheGameIndexes) {
-  EXPECT_EQ(FindFile("date/Game.Mxx").Bytes.size(), 16u * 11);
-  EXPECT_EQ(FindFile("date/Rpg/Head.Mxx").Bytes.size(), 281u * 11);
-  EXPECT_EQ(CountLines(FindFile("date/Rpg/Head.zb").Bytes), 280u);
+  EXPECT_EQ(ReadWorldFile("date/Game.Mxx").size(), 16u * 11);
+  EXPECT_EQ(ReadWorldFile("date/Rpg/Head.Mxx").size(), 281u * 11);
+  EXPECT_EQ(CountLines(ReadWorldFile("date/Rpg/Head.zb")), 280u);
   for (const std::string body : {"date/Rpg/0", "date/Rpg/1"}) {
-    EXPECT_EQ(FindFile(body + ".Mxx").Bytes.size(), 281u * 11) << body;
-    EXPECT_EQ(CountLines(FindFile(body + ".zb").Bytes), 280u) << body;
+    EXPECT_EQ(ReadWorldFile(body + ".Mxx").size(), 281u * 11) << body;
+    EXPECT_EQ(CountLines(ReadWorldFile(body + ".zb")), 280u) << body;
   }
   EXPECT_GT(ReadEntrySize("date/Rpg/1", 1).second, 40);  // a whole standing body
-  EXPECT_EQ(CountLines(FindFile("date/NPC/53.zb").Bytes), 12u);
-  EXPECT_EQ(CountLines(FindFile("date/Mon/119.zb").Bytes), 208u);
-  const std::vector<uint8_t>& npc = FindFile("date/NPC/1.zb").Bytes;
+  EXPECT_EQ(CountLines(ReadWorldFile("date/NPC/53.zb")), 12u);
+  EXPECT_EQ(CountLines(ReadWorldFile("date/Mon/119.zb")), 208u);
+  const std::vector<uint8_t> npc = ReadWorldFile("date/NPC/1.zb");
   EXPECT_EQ(std::string(npc.begin(), npc.begin() + 7), "0,-48\r\n");
 }
 
@@ -175,11 +186,11 @@ TEST(World, MapArtPacksHoldEveryEntryAtTheSizeItIsDrawnAt) {
                         {"date/fj/2", 64, 21, 96, 96},    {"date/NPC/1", 12, 12, 48, 80},
                         {"date/Mon/1", 208, 208, 64, 64}, {"date/Mon/3", 208, 1, 80, 80}};
   for (const Case& c : cases) {
-    EXPECT_EQ(FindFile(std::string(c.Pack) + ".Mxx").Bytes.size(), (c.Entries + 1u) * 11) << c.Pack;
+    EXPECT_EQ(ReadWorldFile(std::string(c.Pack) + ".Mxx").size(), (c.Entries + 1u) * 11) << c.Pack;
     EXPECT_EQ(ReadEntrySize(c.Pack, c.Entry), std::make_pair(c.Width, c.Height)) << c.Pack;
   }
   // The bandit's larger frames are anchored by their own offsets: feet on the cell's bottom.
-  const std::vector<uint8_t>& bandit = FindFile("date/Mon/3.zb").Bytes;
+  const std::vector<uint8_t> bandit = ReadWorldFile("date/Mon/3.zb");
   EXPECT_EQ(std::string(bandit.begin(), bandit.begin() + 9), "-16,-48\r\n");
 }
 
@@ -197,12 +208,18 @@ TEST(World, GamePackPicturesHaveTheSizesTheInterfaceDrawsAt) {
 
 TEST(World, SameSeedGivesTheSameBytesAndAnotherSeedChangesThem) {
   TempFolder first, second;
-  ASSERT_EQ(WriteWorld(GetSeedOneWorld(), first.Path), "");
-  ASSERT_EQ(WriteWorld(BuildWorld(WorldInputs{ContentDir, 1}), second.Path), "");
-  for (const std::string& path : ListExpectedFiles())
-    EXPECT_TRUE(ReadAll(first.Path / path) == ReadAll(second.Path / path)) << path;
-  const std::vector<OutputFile> other = BuildWorld(WorldInputs{ContentDir, 2});
-  EXPECT_NE(other[1].Bytes, FindFile(other[1].Path).Bytes) << other[1].Path;
+  ASSERT_EQ(WriteWorld(GetSmallWorld(), first.Path), "");
+  ASSERT_EQ(WriteWorld(BuildWorld(WorldInputs{LoadWorldContent(SmallContentDir), 1}), second.Path), "");
+  ASSERT_GT(GetSmallWorld().size(), 1u);
+  for (const OutputFile& file : GetSmallWorld())
+    EXPECT_TRUE(ReadAll(first.Path / file.Path) == ReadAll(second.Path / file.Path)) << file.Path;
+  size_t written = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(second.Path))
+    written += entry.is_regular_file();
+  EXPECT_EQ(written, GetSmallWorld().size());  // the second run made no file the first did not
+  const std::vector<OutputFile> other = BuildWorld(WorldInputs{LoadWorldContent(SmallContentDir), 2});
+  ASSERT_EQ(other[1].Path, GetSmallWorld()[1].Path);
+  EXPECT_NE(other[1].Bytes, GetSmallWorld()[1].Bytes) << other[1].Path;
 }
 
 TEST(World, RebuildingKeepsThePlayersFilesAndReplacesOurs) {
@@ -213,10 +230,13 @@ TEST(World, RebuildingKeepsThePlayersFilesAndReplacesOurs) {
     ASSERT_EQ(WriteFileReplacing(out.Path / path, std::vector<uint8_t>(text.begin(), text.end())),
               "");
   ASSERT_EQ(WriteFileReplacing(out.Path / "date/Mgc/Sp.bmp", {'o', 'l', 'd'}), "");
-  ASSERT_EQ(WriteWorld(GetSeedOneWorld(), out.Path), "");
+  ASSERT_EQ(WriteWorld(GetSmallWorld(), out.Path), "");
   for (const auto& [path, text] : players)
     EXPECT_EQ(ReadAll(out.Path / path), std::vector<uint8_t>(text.begin(), text.end())) << path;
-  EXPECT_EQ(ReadAll(out.Path / "date/Mgc/Sp.bmp"), FindFile("date/Mgc/Sp.bmp").Bytes);
+  const auto sparkle = std::find_if(GetSmallWorld().begin(), GetSmallWorld().end(),
+                                    [](const OutputFile& f) { return f.Path == "date/Mgc/Sp.bmp"; });
+  ASSERT_NE(sparkle, GetSmallWorld().end());
+  EXPECT_EQ(ReadAll(out.Path / "date/Mgc/Sp.bmp"), sparkle->Bytes);
 }
 
 TEST(World, AWriteFailureNamesTheFile) {
