@@ -29,3 +29,5 @@ ctest --preset debug -j2
 seed=${XIAYING_SHUFFLE_SEED:-20261213}
 (cd build/debug/tests && XIAYING_TEST_WORLD="$PWD/test_world" \
    ./xiaying_tests --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1)
+(cd build/debug/tools/worldgen && WORLDGEN_DEFAULT_WORLD="$PWD/default_world" \
+   ./worldgen_tests --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1)
