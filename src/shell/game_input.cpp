@@ -21,6 +21,7 @@
 #include "state/game_state.h"
 #include "state/loop_state.h"
 #include "sysmenu/system_menu.h"
+#include "world/map_load.h"
 
 namespace shell {
 
@@ -34,10 +35,17 @@ using sim::MoveHeld;
 
 bool MapLoaded() { return state::SubMapWidth[1] > 0; }
 
+// The loader lets window events run between its sub-maps. Input arriving then takes no game
+// action: a click or a key would talk to an NPC of a half-read map, open a panel over the
+// loading picture or start a second move inside the first. Only the cursor follows the mouse,
+// a release still lets go of a held button, and the exit question still asks.
+bool MapIsLoading() { return world::MapLoading; }
+
 }  // namespace
 
 void OnGameMouseDown(platform::MouseButton button, int x, int y) {
   OnGameMouseMove(x, y);
+  if (MapIsLoading()) return;
   bool left = button == platform::MouseButton::Left;
   if (left) {
     MoveHeld = 1;
@@ -65,7 +73,7 @@ void OnGameMouseUp(platform::MouseButton, int, int) { MoveHeld = CastHeld = 0; }
 void OnGameMouseMove(int x, int y) {
   graphics::CursorCol = std::clamp(x / 48, 0, 14);
   graphics::CursorRow = std::clamp(y / 32, 0, 13);
-  if (!MapLoaded()) return;
+  if (!MapLoaded() || MapIsLoading()) return;
   if (sim::Psys2.infoVisible) sim::HideInfoBox();
   int target = MonsterAt(graphics::CursorCol, graphics::CursorRow);
   if (target == 0) target = MonsterAt(graphics::CursorCol, graphics::CursorRow + 1);
@@ -76,6 +84,7 @@ void OnGameKeyUp(platform::Key) {}
 
 void OnGameKeyDown(platform::Key key) {
   using namespace platform;
+  if (MapIsLoading() && key != KeyF12) return;
   bool levelShown = menu::PLevel.visible;
   switch (key) {
     case KeyF12:
