@@ -133,7 +133,9 @@ void DeliverInput(const platform::InputEvent& in) {
     if (in.kind == InputKind::KeyDown) OfferKeyToBox(in.key);
     return;
   }
-  if (UiTakes(in)) return;
+  // A release over a panel still reaches the game: it ends a walk, run or cast held from the
+  // view, which would otherwise go on with no button down.
+  if (UiTakes(in) && in.kind != InputKind::MouseUp) return;
   DispatchWindowInput(in);
 }
 

@@ -1,5 +1,5 @@
-// The game view's input handlers: what a click or a key does, and what it must not do while a
-// map loads.
+// The game view's input handlers: what a click or a key does, what it must not do while a map
+// loads, and releases over a panel.
 #include "shell/game_input.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +110,49 @@ TEST_F(GameInput, F12StillAsksToQuitWhileAMapLoads) {
   world::MapLoading = true;
   shell::SetBoxesAnswerThemselves(true);  // the question is answered OK: the program ends
   EXPECT_THROW(Press(platform::KeyF12), shell::ProgramEnded);
+}
+
+// A walk or a cast held from the view ends when its button comes up over a panel in front of
+// the view, which takes the release for itself.
+TEST(GameInputPanels, AReleaseOverAPanelEndsAHeldWalkOrCast) {
+  testing_support::OpenHeadlessDevice(testing_support::TestWorld());
+  shell::CurrentScreen = shell::Screen::World;
+  struct Case {
+    const char* panel;
+    bool right;
+    int x, y;
+  };
+  const Case cases[] = {{"minimap", false, 660, 50},
+                        {"minimap", true, 660, 50},
+                        {"hero panel", false, 560, 200},
+                        {"hero panel", true, 560, 200}};
+  for (const Case& c : cases) {
+    state::ResetGameState();
+    sim::ResetPlayerState();
+    world::ShowBorderPanelsAndMinimap();
+    world::MinimapX = 614;
+    world::MinimapY = 8;
+    sim::Psys2 = sim::HeroPanelWindow{};
+    sim::Psys2.visible = true;
+    shell::Demo demo;
+    const char* button = c.right ? "right" : "left";
+    std::string text = std::string("10 mousedown ") + button + " 100 200\n20 mouseup " + button +
+                       " " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n";
+    shell::DemoError error;
+    auto parsed = shell::ParseDemo(text, error);
+    ASSERT_TRUE(parsed) << error.message;
+    shell::StartPlayback(*parsed);
+    int& held = c.right ? sim::CastHeld : sim::MoveHeld;
+    shell::WaitForEvents(10);
+    EXPECT_EQ(held, 1) << c.panel << " " << button;  // the press on the view took hold
+    shell::WaitForEvents(20);
+    EXPECT_EQ(held, 0) << c.panel << " " << button;
+  }
+  shell::StartLiveInput();
+  shell::CurrentScreen = shell::Screen::Starting;
+  sim::Psys2 = sim::HeroPanelWindow{};
+  world::ResetMinimapState();
+  testing_support::CloseHeadlessDevice();
 }
 
 }  // namespace
