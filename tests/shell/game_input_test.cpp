@@ -1,5 +1,5 @@
 // The game view's input handlers: what a click or a key does, what it must not do while a map
-// loads, and releases over a panel.
+// loads or the hero is dead, and releases over a panel.
 #include "shell/game_input.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +110,15 @@ TEST_F(GameInput, F12StillAsksToQuitWhileAMapLoads) {
   world::MapLoading = true;
   shell::SetBoxesAnswerThemselves(true);  // the question is answered OK: the program ends
   EXPECT_THROW(Press(platform::KeyF12), shell::ProgramEnded);
+}
+
+TEST_F(GameInput, TheQuickBarDoesNothingForADeadHero) {
+  for (int hp : {0, -3, 1}) {
+    PrepareWorld();
+    Hero.HP = hp;
+    Press(platform::Key3);
+    EXPECT_EQ(sim::LastQuickUseTick != -1000, hp > 0) << "HP " << hp;
+  }
 }
 
 // A walk or a cast held from the view ends when its button comes up over a panel in front of
