@@ -127,20 +127,36 @@ void OnGameKeyDown(platform::Key key) {
   if (key >= KeyF1 && key <= KeyF8) sim::SelectSkillByKey(key - KeyF1 + 1);
 }
 
+namespace {
+
+// Screenshots share one folder of the data folder, found whatever case it was made in.
+std::filesystem::path ScreenshotPath(const std::string& name) {
+  return platform::ResolvePath("\\pic\\" + name);
+}
+
+}  // namespace
+
 std::string ScreenshotName() {
   platform::WallTime t = platform::WallClockNow();
-  std::string name;
+  std::string stem;
   for (int part : {t.year, t.month, t.day, t.hour, t.minute, t.second})
-    name += std::to_string(part);
-  return name + std::to_string(static_cast<int>(platform::Rnd() * 99)) + ".bmp";
+    stem += std::to_string(part);
+  stem += std::to_string(static_cast<int>(platform::Rnd() * 99));
+  // Two shots in one second may draw the same number, and in demo playback the clock stands
+  // still: a taken name gets a counted suffix, so no screenshot is ever written over.
+  std::string name = stem + ".bmp";
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(ScreenshotPath(name), ec); ++n)
+    name = stem + "_" + std::to_string(n) + ".bmp";
+  return name;
 }
 
 void TakeScreenshot() {
   std::string name = ScreenshotName();
-  std::filesystem::path folder = platform::AppDir() / "Pic";
+  std::filesystem::path file = ScreenshotPath(name);
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec || !platform::SaveGameViewBmp(folder / name)) {
+  std::filesystem::create_directories(file.parent_path(), ec);
+  if (ec || !platform::SaveGameViewBmp(file)) {
     // A screenshot that could not be written must not claim it was saved.
     shell::ShowMessageBox("截图保存失败！");
     return;
