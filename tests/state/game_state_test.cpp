@@ -22,6 +22,18 @@ TEST(StateText, IsBlankPaddedToThreeCharactersAndComparedWithItsBlanks) {
   EXPECT_EQ(state::SpiritStateText("停止").Trimmed(), "停止");
 }
 
+TEST(Spirit, StartsIdleOnItsFirstFrameAtCellZero) {
+  state::Spirit.Frame = 57;
+  state::Spirit.X = 9;
+  state::Spirit.State = state::SpiritStateText("魔法");
+  state::ResetGameState();
+  EXPECT_EQ(state::Spirit.Frame, 1);
+  EXPECT_EQ(state::Spirit.X, 0);
+  EXPECT_EQ(state::Spirit.Y, 0);
+  EXPECT_EQ(state::Spirit.Level, 0);
+  EXPECT_EQ(state::Spirit.State.Trimmed(), "停止");
+}
+
 TEST(MapCells, HoldsTextsPerSubMapCellAndLayer) {
   state::ClearMapCells();
   EXPECT_TRUE(state::SetCellText(30, 200, 200, 4, "010203040506"));
