@@ -49,6 +49,7 @@ TEST(Program, ReachesTheMenuAndDumpsTheState) {
   EXPECT_EQ(dump["hero"]["HP"], 0);
   EXPECT_EQ(dump["hero"]["M20"], "");
   EXPECT_EQ(dump["options"].size(), 8u);
+  EXPECT_EQ(dump["program"], "wndclient");
 }
 
 TEST(Program, ADemoPlayedTwiceGivesTheSameDumpAndScreenshot) {
@@ -255,6 +256,8 @@ TEST(Program, FullScreenProgramReachesTheMenuToo) {
   RunResult run = PlayDemo(testing_support::TestWorld(), MenuDemo(dir), dir, XIAYING_FSCLIENT);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(fs::exists(dir / "menu.png"));
+  // The entry told the game which program it is.
+  EXPECT_EQ(nlohmann::json::parse(ReadFile(dir / "menu.json"))["program"], "fsclient");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/backdrop.h"
+#include "state/program_kind.h"
 
 namespace {
 
@@ -32,6 +33,18 @@ TEST(Spirit, StartsIdleOnItsFirstFrameAtCellZero) {
   EXPECT_EQ(state::Spirit.Y, 0);
   EXPECT_EQ(state::Spirit.Level, 0);
   EXPECT_EQ(state::Spirit.State.Trimmed(), "停止");
+}
+
+TEST(RunningProgram, IsToldOnceAndNoResetForgetsIt) {
+  EXPECT_FALSE(state::IsFullScreenProgram());  // the windowed program unless the entry says
+  state::SetProgram(state::Program::FullScreen);
+  state::ResetGameState();
+  EXPECT_TRUE(state::IsFullScreenProgram());
+  EXPECT_EQ(state::RunningProgram(), state::Program::FullScreen);
+  EXPECT_STREQ(state::ProgramName(state::RunningProgram()), "fsclient");
+  state::SetProgram(state::Program::Windowed);
+  EXPECT_FALSE(state::IsFullScreenProgram());
+  EXPECT_STREQ(state::ProgramName(state::RunningProgram()), "wndclient");
 }
 
 TEST(MapCells, HoldsTextsPerSubMapCellAndLayer) {
