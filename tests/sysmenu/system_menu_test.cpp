@@ -5,6 +5,7 @@
 
 #include "graphics/device.h"
 #include "magic/effects.h"
+#include "platform/gfx.h"
 #include "platform/paths.h"
 #include "shell/event_pump.h"
 #include "shell/game_loop.h"
@@ -74,7 +75,7 @@ TEST_F(SystemMenu, TheMinimapCornerButtonMovesTheBoxButNotTheOption) {
   auto button = ui::FindControl("Image1");  // in the window's top-right corner
   ASSERT_TRUE(button);
   EXPECT_GE(button->y, 0);
-  EXPECT_LE(button->x + button->width, 722);
+  EXPECT_LE(button->x + button->width, platform::kWindowWidth);
   shell::DemoError error;
   auto demo = shell::ParseDemo("10 click Image1\n20 click Image1\n", error);
   ASSERT_TRUE(demo) << error.message;
