@@ -45,12 +45,13 @@ int LimitToFourCharacters(ImGuiInputTextCallbackData* data) {
 void DrawRoster() {
   ImGui::TextUnformatted("江湖名录");
   if (ImGui::BeginListBox("##IdList", ImVec2(kPanelW - 20, 150))) {
-    auto chosen = ui::TakeRequestedChoice("IdList");
+    std::vector<std::string_view> lines;
+    for (const RosterEntry& entry : Roster) lines.push_back(entry.line);
+    auto chosen = ui::TakeRequestedChoice("IdList", lines);
     for (size_t i = 0; i < Roster.size(); ++i) {
       bool selected = MainMeun.selected == static_cast<int>(i);
       ImGui::PushID(static_cast<int>(i));
-      if (ImGui::Selectable(Roster[i].line.c_str(), selected) ||
-          (chosen && *chosen == Roster[i].line))
+      if (ImGui::Selectable(Roster[i].line.c_str(), selected) || chosen == i)
         ui::QueueUiAction({"IdList", std::to_string(i)});
       ImGui::PopID();
     }
@@ -76,7 +77,7 @@ void DrawNewHero() {
 
   ImGui::SameLine();
   ImGui::SetNextItemWidth(80);
-  auto chosen = ui::TakeRequestedChoice("Cb");
+  auto chosen = ui::TakeRequestedChoice("Cb", {std::begin(kClasses), std::end(kClasses)});
   const char* preview = MainMeun.zhiYe.empty() ? "选择" : MainMeun.zhiYe.c_str();
   if (ImGui::BeginCombo("##Cb", preview)) {
     for (const char* zhiYe : kClasses)
@@ -84,7 +85,7 @@ void DrawNewHero() {
     ImGui::EndCombo();
   }
   ui::NoteLastDrawnControl("Cb");
-  if (chosen) ui::QueueUiAction({"Cb", *chosen});
+  if (chosen) ui::QueueUiAction({"Cb", kClasses[*chosen]});
 
   ImGui::SameLine();
   ImGui::Checkbox("专家模式", &MainMeun.expert);

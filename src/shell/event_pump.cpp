@@ -18,6 +18,7 @@
 #include "shell/state_dump.h"
 #include "shell/timers.h"
 #include "shell/window_input.h"
+#include "ui/controls.h"
 
 namespace shell {
 
@@ -133,7 +134,9 @@ void DeliverInput(const platform::InputEvent& in) {
     if (in.kind == InputKind::KeyDown) OfferKeyToBox(in.key);
     return;
   }
-  if (UiTakes(in)) return;
+  // A release over a panel still reaches the game: it ends a walk, run or cast held from the
+  // view, which would otherwise go on with no button down.
+  if (UiTakes(in) && in.kind != InputKind::MouseUp) return;
   DispatchWindowInput(in);
 }
 
@@ -189,6 +192,24 @@ void ClickControl(const DemoEvent& e) {
   }
 }
 
+// A `choose` line: the list selects the item in the frame drawn for it, like a click on it. A
+// list not on screen, or one without that item, cannot carry the line out.
+void ChooseItem(const DemoEvent& e) {
+  ui::RequestChoice(e.control, e.text);
+  graphics::RepaintWindow();
+  ui::ChoiceOutcome outcome = ui::TakeChoiceOutcome(e.control);
+  if (outcome == ui::ChoiceOutcome::Waiting) {
+    // A panel shown since the last frame may only draw its list in the next one.
+    graphics::RepaintWindow();
+    outcome = ui::TakeChoiceOutcome(e.control);
+  }
+  if (outcome == ui::ChoiceOutcome::Waiting)
+    FailDemoLine(e, "no list named '" + e.control + "' on screen");
+  if (outcome == ui::ChoiceOutcome::NotHeld)
+    FailDemoLine(e, "list '" + e.control + "' holds no item '" + e.text + "'");
+  if (RunUiActions()) graphics::RepaintWindow();
+}
+
 void DeliverDemoEvent(const DemoEvent& e) {
   switch (e.kind) {
     case DemoEventKind::KeyDown:
@@ -205,9 +226,7 @@ void DeliverDemoEvent(const DemoEvent& e) {
       break;
     case DemoEventKind::Choose:
       ++gHandled;
-      ui::RequestChoice(e.control, e.text);
-      graphics::RepaintWindow();
-      if (RunUiActions()) graphics::RepaintWindow();
+      ChooseItem(e);
       break;
     case DemoEventKind::AnswerOk:
       gPendingAnswers.push_back(BoxAnswer{true, std::nullopt});

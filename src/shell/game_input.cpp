@@ -21,6 +21,7 @@
 #include "state/game_state.h"
 #include "state/loop_state.h"
 #include "sysmenu/system_menu.h"
+#include "world/map_load.h"
 
 namespace shell {
 
@@ -34,10 +35,17 @@ using sim::MoveHeld;
 
 bool MapLoaded() { return state::SubMapWidth[1] > 0; }
 
+// The loader lets window events run between its sub-maps. Input arriving then takes no game
+// action: a click or a key would talk to an NPC of a half-read map, open a panel over the
+// loading picture or start a second move inside the first. Only the cursor follows the mouse,
+// a release still lets go of a held button, and the exit question still asks.
+bool MapIsLoading() { return world::MapLoading; }
+
 }  // namespace
 
 void OnGameMouseDown(platform::MouseButton button, int x, int y) {
   OnGameMouseMove(x, y);
+  if (MapIsLoading()) return;
   bool left = button == platform::MouseButton::Left;
   if (left) {
     MoveHeld = 1;
@@ -65,7 +73,7 @@ void OnGameMouseUp(platform::MouseButton, int, int) { MoveHeld = CastHeld = 0; }
 void OnGameMouseMove(int x, int y) {
   graphics::CursorCol = std::clamp(x / 48, 0, 14);
   graphics::CursorRow = std::clamp(y / 32, 0, 13);
-  if (!MapLoaded()) return;
+  if (!MapLoaded() || MapIsLoading()) return;
   if (sim::Psys2.infoVisible) sim::HideInfoBox();
   int target = MonsterAt(graphics::CursorCol, graphics::CursorRow);
   if (target == 0) target = MonsterAt(graphics::CursorCol, graphics::CursorRow + 1);
@@ -76,6 +84,7 @@ void OnGameKeyUp(platform::Key) {}
 
 void OnGameKeyDown(platform::Key key) {
   using namespace platform;
+  if (MapIsLoading() && key != KeyF12) return;
   bool levelShown = menu::PLevel.visible;
   switch (key) {
     case KeyF12:
@@ -118,20 +127,36 @@ void OnGameKeyDown(platform::Key key) {
   if (key >= KeyF1 && key <= KeyF8) sim::SelectSkillByKey(key - KeyF1 + 1);
 }
 
+namespace {
+
+// Screenshots share one folder of the data folder, found whatever case it was made in.
+std::filesystem::path ScreenshotPath(const std::string& name) {
+  return platform::ResolvePath("\\pic\\" + name);
+}
+
+}  // namespace
+
 std::string ScreenshotName() {
   platform::WallTime t = platform::WallClockNow();
-  std::string name;
+  std::string stem;
   for (int part : {t.year, t.month, t.day, t.hour, t.minute, t.second})
-    name += std::to_string(part);
-  return name + std::to_string(static_cast<int>(platform::Rnd() * 99)) + ".bmp";
+    stem += std::to_string(part);
+  stem += std::to_string(static_cast<int>(platform::Rnd() * 99));
+  // Two shots in one second may draw the same number, and in demo playback the clock stands
+  // still: a taken name gets a counted suffix, so no screenshot is ever written over.
+  std::string name = stem + ".bmp";
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(ScreenshotPath(name), ec); ++n)
+    name = stem + "_" + std::to_string(n) + ".bmp";
+  return name;
 }
 
 void TakeScreenshot() {
   std::string name = ScreenshotName();
-  std::filesystem::path folder = platform::AppDir() / "Pic";
+  std::filesystem::path file = ScreenshotPath(name);
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec || !platform::SaveGameViewBmp(folder / name)) {
+  std::filesystem::create_directories(file.parent_path(), ec);
+  if (ec || !platform::SaveGameViewBmp(file)) {
     // A screenshot that could not be written must not claim it was saved.
     shell::ShowMessageBox("截图保存失败！");
     return;

@@ -14,7 +14,8 @@ void OnGameMouseDown(platform::MouseButton button, int x, int y);
 void OnGameMouseUp(platform::MouseButton button, int x, int y);
 void OnGameMouseMove(int x, int y);
 
-// F9: the game view into "Pic\" under a name made of the date, time and a random number.
+// F9: the game view into the data folder's "pic" folder (any case) under a name made of the
+// date, time and a random number, with "_2", "_3" … added when that name is already taken.
 std::string ScreenshotName();
 void TakeScreenshot();
 

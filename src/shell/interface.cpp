@@ -36,7 +36,8 @@ bool RunUiActions() {
     ran = true;
     // Each panel runs the actions of its own controls.
     menu::RunMainMenuAction(*action) || menu::RunDifficultyAction(*action) ||
-        sim::RunHeroPanelAction(*action) || sysmenu::RunSystemMenuAction(*action);
+        sim::RunHeroPanelAction(*action) || sysmenu::RunSystemMenuAction(*action) ||
+        world::RunMinimapAction(*action);
     // A chosen difficulty enters the world from here, above the panel that asked for it.
     if (menu::TakeWorldEntryRequest()) EnterWorld();
   }

@@ -19,6 +19,7 @@
 #include "shell/shutdown.h"
 #include "shell/startup.h"
 #include "shell/timers.h"
+#include "state/program_kind.h"
 
 #ifndef XIAYING_DEFAULT_APPDIR
 #define XIAYING_DEFAULT_APPDIR "game"
@@ -147,6 +148,7 @@ int RunSession(bool fullScreen, bool headless) {
 }  // namespace
 
 int RunProgram(int argc, char** argv, bool fullScreen) {
+  state::SetProgram(fullScreen ? state::Program::FullScreen : state::Program::Windowed);
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string name = argc > 0 ? fs::path(argv[0]).filename().string() : "xiaying";
   std::string error;

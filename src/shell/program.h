@@ -28,7 +28,8 @@ std::optional<ProgramOptions> ParseProgramOptions(const std::vector<std::string>
 // The usage text printed by --help and after a command-line error.
 std::string ProgramUsage(const std::string& programName);
 
-// Runs the whole program; returns the process exit code.
+// Runs the whole program (fsclient when `fullScreen`, which every folder can then ask through
+// state::IsFullScreenProgram); returns the process exit code.
 int RunProgram(int argc, char** argv, bool fullScreen);
 
 }  // namespace shell

@@ -9,6 +9,7 @@
 #include "shell/interface.h"
 #include "state/game_state.h"
 #include "state/loop_state.h"
+#include "state/program_kind.h"
 
 namespace shell {
 
@@ -176,6 +177,7 @@ std::string StateDumpJson() {
       dump["labels"][name] = shown.lines.empty() ? std::string() : shown.lines[0];
   }
   dump["options"] = OptionsJson();
+  dump["program"] = state::ProgramName(state::RunningProgram());
   return dump.dump(2);
 }
 

@@ -177,7 +177,8 @@ void DyingState() {
 }
 
 void UseQuickBarSlot(int slot) {
-  if (state::HeroItems[slot].IsEmpty()) return;
+  // A dead hero drinks nothing: a potion must not bring him back past the death panel.
+  if (state::Hero.HP <= 0 || state::HeroItems[slot].IsEmpty()) return;
   int64_t now = platform::TickCount();
   if (now - LastQuickUseTick <= 600) return;
   LastQuickUseTick = now;

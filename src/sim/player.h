@@ -38,7 +38,7 @@ int MonsterAt(int j, int i);
 void SelectSkillByKey(int k);
 
 // The quick-bar key of slot 11..16: uses a bag item of the same name first, at most once every
-// 600 ms.
+// 600 ms; nothing while the hero is dead.
 void UseQuickBarSlot(int slot);
 
 }  // namespace sim

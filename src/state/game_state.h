@@ -210,13 +210,14 @@ struct ScreenEffect {
   int Param = 0;
 };
 
-// The summoned spirit; none while Level is 0.
+// The summoned spirit; none while Level is 0. It starts idle on its first picture: sheet
+// frames count from 1, so Frame 0 would name no picture.
 struct SpiritRecord {
   int Level = 0;
   int X = 0, Y = 0;
   SpiritStateText State{"停止"};
   int Direction = 0;
-  int Tick = 0, Frame = 0, Step = 0;
+  int Tick = 0, Frame = 1, Step = 0;
   int OffsetX = 0, OffsetY = 0;
   int LastActionTick = 0;
 };

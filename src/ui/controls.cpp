@@ -12,7 +12,8 @@ namespace {
 
 std::map<std::string, ControlRect, std::less<>> gShownNow;   // filled while drawing
 std::map<std::string, ControlRect, std::less<>> gShownLast;  // the last finished frame
-std::map<std::string, std::string, std::less<>> gChoices;
+std::map<std::string, std::string, std::less<>> gChoices;    // requested, not yet drawn
+std::map<std::string, ChoiceOutcome, std::less<>> gChoiceOutcomes;
 std::deque<UiAction> gActions;
 
 }  // namespace
@@ -52,12 +53,28 @@ void RequestChoice(std::string_view control, std::string_view item) {
   gChoices.insert_or_assign(std::string(control), std::string(item));
 }
 
-std::optional<std::string> TakeRequestedChoice(std::string_view control) {
+std::optional<size_t> TakeRequestedChoice(std::string_view control,
+                                          const std::vector<std::string_view>& items) {
   auto found = gChoices.find(control);
   if (found == gChoices.end()) return std::nullopt;
   std::string item = std::move(found->second);
   gChoices.erase(found);
-  return item;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i] == item) {
+      gChoiceOutcomes.insert_or_assign(std::string(control), ChoiceOutcome::Chosen);
+      return i;
+    }
+  }
+  gChoiceOutcomes.insert_or_assign(std::string(control), ChoiceOutcome::NotHeld);
+  return std::nullopt;
+}
+
+ChoiceOutcome TakeChoiceOutcome(std::string_view control) {
+  auto found = gChoiceOutcomes.find(control);
+  if (found == gChoiceOutcomes.end()) return ChoiceOutcome::Waiting;
+  ChoiceOutcome outcome = found->second;
+  gChoiceOutcomes.erase(found);
+  return outcome;
 }
 
 void QueueUiAction(UiAction action) { gActions.push_back(std::move(action)); }
@@ -73,6 +90,7 @@ void ResetControlsState() {
   gShownNow.clear();
   gShownLast.clear();
   gChoices.clear();
+  gChoiceOutcomes.clear();
   gActions.clear();
 }
 

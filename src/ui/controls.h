@@ -32,8 +32,17 @@ std::optional<ControlRect> FindControl(std::string_view name);
 // its next frame, as if clicked.
 void RequestChoice(std::string_view control, std::string_view item);
 
-// Called by a list while drawing: the item text a demo asked it to select, once.
-std::optional<std::string> TakeRequestedChoice(std::string_view control);
+// Called by a list or drop-down while drawing, with the texts of its items in order: the place
+// of the item a demo asked it to select, once. When the list holds no item of that text it
+// selects nothing and the request is refused (see TakeChoiceOutcome).
+std::optional<size_t> TakeRequestedChoice(std::string_view control,
+                                          const std::vector<std::string_view>& items);
+
+// What became of the request for `control` once a frame was drawn: chosen, refused because the
+// list holds no such item, or still waiting because the list was not drawn. Forgets the request
+// unless it is still waiting.
+enum class ChoiceOutcome { Chosen, NotHeld, Waiting };
+ChoiceOutcome TakeChoiceOutcome(std::string_view control);
 
 // ---- actions -------------------------------------------------------------------------------
 

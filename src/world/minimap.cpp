@@ -10,14 +10,43 @@
 
 namespace world {
 
+namespace {
+
+constexpr int kShownX = 614, kShownY = 8, kHiddenX = 699, kHiddenY = -77;
+// The corner button sits at the box's bottom left, which the hidden place leaves in the main
+// window's top-right corner (23 × 13 pixels of the box stay on screen there).
+constexpr float kCornerX = 1, kCornerY = kMinimapBoxH - 12, kCornerW = 20, kCornerH = 11;
+
+void PlaceMinimapAt(bool shown) {
+  MinimapX = shown ? kShownX : kHiddenX;
+  MinimapY = shown ? kShownY : kHiddenY;
+}
+
+void DrawCornerButton() {
+  ImGui::SetCursorPos(ImVec2(kCornerX, kCornerY));
+  if (ImGui::InvisibleButton("##Image1", ImVec2(kCornerW, kCornerH)))
+    ui::QueueUiAction({"Image1", ""});
+  ui::NoteLastDrawnControl("Image1");
+  ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+  ImDrawList* draw = ImGui::GetWindowDrawList();
+  bool down = ImGui::IsItemActive();
+  draw->AddRectFilled(min, max, down ? IM_COL32(40, 36, 30, 255) : IM_COL32(86, 74, 56, 255));
+  draw->AddRect(min, max, IM_COL32(196, 170, 120, 255));
+  // A small map sheet in the middle of the button.
+  ImVec2 mid((min.x + max.x) / 2, (min.y + max.y) / 2);
+  draw->AddRectFilled(ImVec2(mid.x - 4, mid.y - 2), ImVec2(mid.x + 4, mid.y + 3),
+                      IM_COL32(214, 196, 150, 255));
+}
+
+}  // namespace
+
 int MinimapX = 699, MinimapY = -77;
 bool MinimapShown = false;
 bool BorderPanelsVisible = false;
 
-void PlaceMinimap() {
-  MinimapX = state::Options.ShowMinimap ? 614 : 699;
-  MinimapY = state::Options.ShowMinimap ? 8 : -77;
-}
+void PlaceMinimap() { PlaceMinimapAt(state::Options.ShowMinimap); }
+
+void ToggleMinimapPlace() { PlaceMinimapAt(!(MinimapX == kShownX && MinimapY == kShownY)); }
 
 void HideBorderPanelsAndMinimap() {
   BorderPanelsVisible = false;
@@ -54,9 +83,16 @@ void DrawMinimap() {
     ImVec2 mark(origin.x + 45, origin.y + 45);
     draw->AddRect(ImVec2(mark.x - 1, mark.y - 1), ImVec2(mark.x + 6, mark.y + 6),
                   IM_COL32(255, 40, 40, 255));
+    DrawCornerButton();
   }
   ImGui::End();
   ImGui::PopStyleVar();
+}
+
+bool RunMinimapAction(const ui::UiAction& action) {
+  if (action.control != "Image1") return false;
+  ToggleMinimapPlace();
+  return true;
 }
 
 }  // namespace world

@@ -3,6 +3,8 @@
 // (the side bar) hide while a picture fills the screen.
 #pragma once
 
+#include "ui/controls.h"
+
 namespace world {
 
 constexpr int kMinimapBoxW = 100, kMinimapBoxH = 90;
@@ -14,6 +16,11 @@ extern bool BorderPanelsVisible;  // the side bar with the panel buttons, hidden
 // Puts the minimap at its shown place (614, 8) or its hidden place (699, −77), by the option.
 void PlaceMinimap();
 
+// The box's corner button (Image1), the part of the box left on screen at the hidden place:
+// moves the box to the shown place when it is elsewhere, else to the hidden place. The option
+// and its file stay as they are.
+void ToggleMinimapPlace();
+
 // The border panels and the minimap box, hidden while a picture fills the screen (the loading
 // picture, the story pictures) and shown again after it.
 void HideBorderPanelsAndMinimap();
@@ -21,6 +28,9 @@ void ShowBorderPanelsAndMinimap();
 
 // Draws the box at its place when shown (the interface pass).
 void DrawMinimap();
+
+// Runs a queued action of the box's controls; false when the control is not one of them.
+bool RunMinimapAction(const ui::UiAction& action);
 
 // Back to the hidden places of start-up (start-up, tests).
 void ResetMinimapState();

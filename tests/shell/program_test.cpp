@@ -49,6 +49,7 @@ TEST(Program, ReachesTheMenuAndDumpsTheState) {
   EXPECT_EQ(dump["hero"]["HP"], 0);
   EXPECT_EQ(dump["hero"]["M20"], "");
   EXPECT_EQ(dump["options"].size(), 8u);
+  EXPECT_EQ(dump["program"], "wndclient");
 }
 
 TEST(Program, ADemoPlayedTwiceGivesTheSameDumpAndScreenshot) {
@@ -187,6 +188,30 @@ TEST(Program, AClickOnAControlNotShownFailsTheDemo) {
   EXPECT_NE(run.output.find("demo line 3"), std::string::npos) << run.output;
 }
 
+TEST(Program, AChoiceTheListCannotMakeFailsTheDemo) {
+  struct Case {
+    const char* line;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"1500 choose IdList 无名      战士 等级：1   普通", "list 'IdList' holds no item"},
+      {"1500 choose Cb 剑客", "list 'Cb' holds no item '剑客'"},
+      {"1500 choose NoSuchList 战士", "no list named 'NoSuchList' on screen"},
+  };
+  for (const Case& c : cases) {
+    fs::path dir = testing_support::MakeTempDir();
+    RunResult run =
+        PlayDemo(testing_support::TestWorld(),
+                 std::string("300 keydown Return\n300 keyup Return\n900 keydown Return\n"
+                             "900 keyup Return\n") +
+                     c.line + "\n2000 end\n",
+                 dir);
+    EXPECT_EQ(run.exitCode, 2) << c.line << "\n" << run.output;
+    EXPECT_NE(run.output.find(std::string("demo line 5: ") + c.reason), std::string::npos)
+        << run.output;
+  }
+}
+
 TEST(Program, MissingPicturesEndWithTheTextureMessage) {
   struct Case {
     const char* what;
@@ -231,6 +256,8 @@ TEST(Program, FullScreenProgramReachesTheMenuToo) {
   RunResult run = PlayDemo(testing_support::TestWorld(), MenuDemo(dir), dir, XIAYING_FSCLIENT);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(fs::exists(dir / "menu.png"));
+  // The entry told the game which program it is.
+  EXPECT_EQ(nlohmann::json::parse(ReadFile(dir / "menu.json"))["program"], "fsclient");
 }
 
 }  // namespace

@@ -250,18 +250,41 @@ TEST_F(Movement, ScreenshotNamesAreDateTimeAndANumber) {
 namespace {
 
 TEST(Screenshot, F9WritesTheGameViewIntoThePicFolder) {
+  // The folder is made as "pic" when missing; one already there is used whatever its case.
+  for (const char* existing : {"", "Pic"}) {
+    auto dir = testing_support::MakeTempDir();
+    if (*existing) std::filesystem::create_directory(dir / existing);
+    testing_support::OpenHeadlessDevice(dir);
+    shell::SetBoxesAnswerThemselves(true);
+    platform::FreezeWallClock(true);
+    platform::FeedRndSequence({0.0});
+    shell::OnGameKeyDown(platform::KeyF9);
+    platform::FreezeWallClock(false);
+    shell::SetBoxesAnswerThemselves(false);
+    testing_support::CloseHeadlessDevice();
+    auto folder = dir / (*existing ? existing : "pic");
+    auto shot = folder / "2000110000.bmp";
+    ASSERT_TRUE(std::filesystem::exists(shot)) << shot;
+    EXPECT_EQ(testing_support::ReadFile(shot).substr(0, 2), "BM");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir),
+                            std::filesystem::directory_iterator()),
+              1);  // no second folder beside the first
+  }
+}
+
+TEST(Screenshot, TwoShotsInTheSameSecondWithTheSameNumberMakeTwoFiles) {
+  // Demo playback: the clock stands at 2000-01-01 00:00:00 and the seeded numbers may repeat.
   auto dir = testing_support::MakeTempDir();
   testing_support::OpenHeadlessDevice(dir);
   shell::SetBoxesAnswerThemselves(true);
   platform::FreezeWallClock(true);
-  platform::FeedRndSequence({0.0});
-  shell::OnGameKeyDown(platform::KeyF9);
+  platform::FeedRndSequence({0.0, 0.0, 0.0});
+  for (int shot = 0; shot < 3; ++shot) shell::OnGameKeyDown(platform::KeyF9);
   platform::FreezeWallClock(false);
   shell::SetBoxesAnswerThemselves(false);
   testing_support::CloseHeadlessDevice();
-  auto shot = dir / "Pic" / "2000110000.bmp";
-  ASSERT_TRUE(std::filesystem::exists(shot));
-  EXPECT_EQ(testing_support::ReadFile(shot).substr(0, 2), "BM");
+  for (const char* name : {"2000110000.bmp", "2000110000_2.bmp", "2000110000_3.bmp"})
+    EXPECT_TRUE(std::filesystem::exists(dir / "pic" / name)) << name;
 }
 
 }  // namespace

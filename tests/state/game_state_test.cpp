@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/backdrop.h"
+#include "state/program_kind.h"
 
 namespace {
 
@@ -20,6 +21,30 @@ TEST(StateText, IsBlankPaddedToThreeCharactersAndComparedWithItsBlanks) {
   EXPECT_EQ(StateText("被攻击了").Text(), "被攻击");  // never wider than its field
   EXPECT_TRUE(StateText().IsBlank());
   EXPECT_EQ(state::SpiritStateText("停止").Trimmed(), "停止");
+}
+
+TEST(Spirit, StartsIdleOnItsFirstFrameAtCellZero) {
+  state::Spirit.Frame = 57;
+  state::Spirit.X = 9;
+  state::Spirit.State = state::SpiritStateText("魔法");
+  state::ResetGameState();
+  EXPECT_EQ(state::Spirit.Frame, 1);
+  EXPECT_EQ(state::Spirit.X, 0);
+  EXPECT_EQ(state::Spirit.Y, 0);
+  EXPECT_EQ(state::Spirit.Level, 0);
+  EXPECT_EQ(state::Spirit.State.Trimmed(), "停止");
+}
+
+TEST(RunningProgram, IsToldOnceAndNoResetForgetsIt) {
+  EXPECT_FALSE(state::IsFullScreenProgram());  // the windowed program unless the entry says
+  state::SetProgram(state::Program::FullScreen);
+  state::ResetGameState();
+  EXPECT_TRUE(state::IsFullScreenProgram());
+  EXPECT_EQ(state::RunningProgram(), state::Program::FullScreen);
+  EXPECT_STREQ(state::ProgramName(state::RunningProgram()), "fsclient");
+  state::SetProgram(state::Program::Windowed);
+  EXPECT_FALSE(state::IsFullScreenProgram());
+  EXPECT_STREQ(state::ProgramName(state::RunningProgram()), "wndclient");
 }
 
 TEST(MapCells, HoldsTextsPerSubMapCellAndLayer) {

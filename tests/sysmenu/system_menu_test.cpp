@@ -3,14 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include "graphics/device.h"
 #include "magic/effects.h"
+#include "platform/gfx.h"
 #include "platform/paths.h"
+#include "shell/event_pump.h"
 #include "shell/game_loop.h"
 #include "shell/interface.h"
 #include "state/game_state.h"
 #include "state/loop_state.h"
 #include "support/test_support.h"
 #include "sysmenu/options.h"
+#include "ui/controls.h"
 #include "world/minimap.h"
 
 namespace {
@@ -60,6 +64,33 @@ TEST_F(SystemMenu, TickingAnOptionRewritesTheFile) {
   sysmenu::SetOption(5, false);  // magic lock off forgets the target
   EXPECT_EQ(magic::LockedTarget, 0);
   EXPECT_EQ(ConfigLine(), "1,0,0,0,1,0,0,0\r\n");
+}
+
+TEST_F(SystemMenu, TheMinimapCornerButtonMovesTheBoxButNotTheOption) {
+  testing_support::OpenHeadlessDevice(dir_);
+  state::Options = sysmenu::DefaultOptions();  // 小地图显示 off: the box starts hidden
+  world::PlaceMinimap();
+  world::ShowBorderPanelsAndMinimap();
+  graphics::RepaintWindow();
+  auto button = ui::FindControl("Image1");  // in the window's top-right corner
+  ASSERT_TRUE(button);
+  EXPECT_GE(button->y, 0);
+  EXPECT_LE(button->x + button->width, platform::kWindowWidth);
+  shell::DemoError error;
+  auto demo = shell::ParseDemo("10 click Image1\n20 click Image1\n", error);
+  ASSERT_TRUE(demo) << error.message;
+  shell::StartPlayback(*demo);
+  shell::WaitForEvents(10);  // a click shows the box
+  EXPECT_EQ(world::MinimapX, 614);
+  EXPECT_EQ(world::MinimapY, 8);
+  shell::WaitForEvents(20);  // and hides it again
+  EXPECT_EQ(world::MinimapX, 699);
+  EXPECT_EQ(world::MinimapY, -77);
+  EXPECT_FALSE(state::Options.ShowMinimap);
+  EXPECT_FALSE(fs::exists(dir_ / "Config.cfg"));
+  shell::StartLiveInput();
+  world::ResetMinimapState();
+  testing_support::CloseHeadlessDevice();
 }
 
 TEST_F(SystemMenu, CommandsAndCheckBoxesRunAsActions) {
