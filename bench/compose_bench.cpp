@@ -33,9 +33,9 @@ constexpr int kHeroCol = 13, kHeroRow = 13;  // where a new hero starts, in the 
 constexpr int kViewCols = 15, kViewRows = 14;
 constexpr int kMonstersInView = 40;
 
-// Runs worldgen on the tests' small world sources (they stay put while the default world
-// grows) into `dir`, its report thrown away (its errors still shown); true when it
-// succeeded.
+// Runs worldgen on the default world's sources into `dir`, so the view holds the real monster
+// sheets (bosses up to 176 pixels), its report thrown away (its errors still shown); true when
+// it succeeded.
 bool RunWorldgen(const fs::path& dir) {
   pid_t pid = fork();
   if (pid == 0) {
@@ -124,6 +124,7 @@ void PlaceMonsters() {
     m.G = kind.G;
     m.B = kind.B;
     m.A = kind.A;
+    if (n % 4 == 0) m.R = m.B = 120;  // every fourth one poisoned green: tinted frames cost most
     state::Occupancy.Set(m.X, m.Y, static_cast<state::OccupancyCode>(n));
   }
 }
