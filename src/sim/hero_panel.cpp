@@ -176,6 +176,7 @@ void CloseHeroPanel() {
 void HideInfoBox() {
   Psys2.infoVisible = false;
   Psys2.tipSkill = 0;
+  Psys2.tipItem = 0;
 }
 
 void SpendAttributePoint(const std::string& label) {
