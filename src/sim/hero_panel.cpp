@@ -208,12 +208,15 @@ void DrawHeroPanel() {
     }
     ImGui::End();
     ImGui::PopStyleVar();
+    items::DrawQuickBar();
   }
   if (!Psys2.visible) return;
   if (ui::BeginPanel("Psys2", kPanelX, kPanelY, kPanelW, kPanelH)) {
-    if (ImGui::IsWindowHovered() && ImGui::IsMouseClicked(ImGuiMouseButton_Right))
+    bool placeTookIt = items::DrawEquipmentAndBag();
+    // A right click between the places lets go of the held item; one on a place is the
+    // place's own (it lets go too, or takes off or uses).
+    if (!placeTookIt && ImGui::IsWindowHovered() && ImGui::IsMouseClicked(ImGuiMouseButton_Right))
       ui::QueueUiAction({"Psys2", "right"});
-    items::DrawEquipmentAndBag();
     if (Psys2.statsPage) DrawStatsPage();
     ImGui::SetCursorPos(ImVec2(14, kStripY));
     for (const PanelButton& b : kPanelStrip) {
@@ -243,6 +246,8 @@ bool RunHeroPanelAction(const ui::UiAction& action) {
 void AddHeroPanelToDump(std::map<std::string, bool>& panels,
                         std::map<std::string, ui::ControlText>& labels) {
   panels["SideBar"] = world::BorderPanelsVisible;
+  panels["QuickBar"] = world::BorderPanelsVisible;
+  panels["ShItem"] = items::ShItem.visible;
   panels["Psys2"] = Psys2.visible;
   panels["Psx"] = Psys2.visible && Psys2.statsPage;
   panels["Pmc"] = Psys2.visible && Psys2.skillPage;
