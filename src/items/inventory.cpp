@@ -6,6 +6,7 @@
 
 #include "audio/sound.h"
 #include "data/game_tables.h"
+#include "graphics/messages.h"
 #include "graphics/texture_store.h"
 #include "items/equipment.h"
 #include "platform/clock.h"
@@ -158,6 +159,14 @@ GiftPlace GiveItem(std::string_view name) {
   sim::RefreshItemIcons();
   sim::HeroPanel.Lfz = std::to_string(CarriedWeight()) + "/" + std::to_string(state::Hero.Heavy);
   return GiftPlace::Bag;
+}
+
+void AnnounceGift(std::string_view name, GiftPlace place) {
+  if (place == GiftPlace::Nowhere) {
+    graphics::AddMessage(name, 255, 20, 20);
+  } else {
+    graphics::AddMessage(name, 0, 255, 0);
+  }
 }
 
 void TakeItem(std::string_view name) {

@@ -44,8 +44,12 @@ enum class GiftPlace { Bag, Ground, Purse, Nowhere };
 
 // One new item of this name into the lowest empty bag slot, whatever it weighs; with a full bag
 // it is laid on the ground near the hero. Nowhere when it could be neither (or the name has no
-// row): the caller shows the name in red then, never as a gain in green.
+// row); the caller announces it with AnnounceGift.
 GiftPlace GiveItem(std::string_view name);
+
+// Tells the player about a gift by its name alone: green for a gain, red when it found no
+// place, so the message never claims an item the hero did not get.
+void AnnounceGift(std::string_view name, GiftPlace place);
 
 // Empties the lowest bag slot holding an item of this name; nothing when there is none.
 void TakeItem(std::string_view name);

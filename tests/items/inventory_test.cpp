@@ -321,6 +321,25 @@ TEST_F(Inventory, AGiftIntoAFullBagIsNotReportedAsGained) {
   for (int slot = 21; slot <= 56; ++slot) EXPECT_NE(HeroItems[slot].Name, "布衣");
 }
 
+TEST_F(Inventory, OnlyAGiftThatFoundAPlaceIsAnnouncedAsAGain) {
+  struct Case {
+    items::GiftPlace place;
+    int r, g, b;
+  };
+  const Case cases[] = {{items::GiftPlace::Bag, 0, 255, 0},
+                        {items::GiftPlace::Ground, 0, 255, 0},
+                        {items::GiftPlace::Purse, 0, 255, 0},
+                        {items::GiftPlace::Nowhere, 255, 20, 20}};
+  for (const Case& c : cases) {
+    graphics::ClearMessages();
+    items::AnnounceGift("布衣", c.place);
+    ASSERT_EQ(graphics::LiveMessageTexts(), std::vector<std::string>{"布衣"});
+    EXPECT_EQ(graphics::Messages[1].R, c.r);
+    EXPECT_EQ(graphics::Messages[1].G, c.g);
+    EXPECT_EQ(graphics::Messages[1].B, c.b);
+  }
+}
+
 TEST_F(Inventory, TakingAndCountingByName) {
   state::Hero.Money = 123;
   HeroItems[11] = Item("金创药", 1);  // the quick bar does not count
