@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/sound.h"
 #include "graphics/messages.h"
 #include "graphics/texture_store.h"
 #include "items/equipment.h"
@@ -12,6 +13,7 @@
 #include "platform/input.h"
 #include "platform/paths.h"
 #include "platform/rnd.h"
+#include "platform/sound_device.h"
 #include "sim/hero_panel.h"
 #include "sim/player.h"
 #include "sim/stats.h"
@@ -428,6 +430,28 @@ TEST_F(Inventory, TheQuickBarTakesOnlyUsedUpItemsAndSendsThemBack) {
   FillBag();
   items::ClickItemSlot(13);  // a full bag: nothing moves
   EXPECT_EQ(HeroItems[13].Name, "魔法药");
+}
+
+TEST_F(Inventory, PicksAndPlacesSoundOnlyWithSoundOnAndNeverOnTheQuickBar) {
+  audio::OpenSound();
+  platform::RecordSoundPlays(true);
+  HeroItems[21] = Item("金创药", 1);
+  items::ClickItemSlot(21);
+  items::ClickItemSlot(22);
+  EXPECT_TRUE(platform::TakeRecordedSoundPlays().empty());
+  state::Options.SoundOn = true;
+  items::ClickItemSlot(22);  // picked
+  items::ClickItemSlot(3);   // a place that does not take it
+  items::ClickItemSlot(22);
+  items::ClickItemSlot(11);  // the quick bar: no sound
+  EXPECT_EQ(HeroItems[11].Name, "金创药");
+  items::ClickItemSlot(11);
+  auto plays = platform::TakeRecordedSoundPlays();
+  ASSERT_EQ(plays.size(), 3u);
+  for (const auto& play : plays) EXPECT_EQ(play.File.filename(), "选取.wav");
+  EXPECT_EQ(HeroItems[21].Name, "金创药");  // and back into the lowest empty bag slot
+  platform::RecordSoundPlays(false);
+  audio::CloseSound();
 }
 
 TEST_F(Inventory, RightClicksLetGoTakeOffOrUse) {
