@@ -116,6 +116,8 @@ void DrawStatsPage() {
 void DrawInfoBox() {
   if (!Psys2.infoVisible) return;
   if (ui::BeginPanel("PItemInf", kInfoX, static_cast<float>(Psys2.infoTop), kInfoW, kInfoH)) {
+    // The box gets out of the way of a mouse that comes onto it.
+    if (ImGui::IsWindowHovered()) ui::QueueUiAction({"PItemInf", ""});
     ImGui::PushTextWrapPos(kInfoW - 8);
     ImGui::TextColored(ImVec4(1, 0.9f, 0.5f, 1), "%s", Psys2.infoLines[1].c_str());
     ui::NoteLastDrawnControl("ItemInf(1)");
@@ -237,6 +239,8 @@ bool RunHeroPanelAction(const ui::UiAction& action) {
     SpendAttributePoint(c);
   } else if (c == "Psys2") {
     items::DeselectItem();
+  } else if (c == "PItemInf") {
+    HideInfoBox();
   } else {
     return false;
   }

@@ -1,5 +1,5 @@
 // The bag page played as a player plays it: the new hero's clothes taken off and worn again by
-// clicks, the held item's frame, and the info box over an item.
+// clicks, the held item's frame, and the info box over an item and out of the mouse's way.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -28,6 +28,8 @@ TEST(BagPage, ClothesComeOffAndGoOnByClicksAndTheInfoBoxDescribesThem) {
       "2200 click Iitem(21)\n"
       "2250 mousemove 481 229\n" +  // the mouse stays on bag slot 21, where the clothes lie
       dump(2300, "off.json") +
+      "2350 mousemove 300 300\n" +  // onto the info box itself, which gets out of the way
+      dump(2360, "onbox.json") +
       "2400 click Iitem(21)\n"
       "2500 click Iitem(5)\n" +
       dump(2600, "on.json") + "2700 end\n";
@@ -51,6 +53,9 @@ TEST(BagPage, ClothesComeOffAndGoOnByClicksAndTheInfoBoxDescribesThem) {
   EXPECT_EQ(off["panels"]["PItemInf"], true);
   EXPECT_EQ(off["labels"]["ItemInf(1)"], "布衣『 』重量：3");
   EXPECT_EQ(off["labels"]["ItemInf(2)"], "防御 0-1 ");
+
+  auto onBox = nlohmann::json::parse(ReadFile(dir / "onbox.json"));
+  EXPECT_EQ(onBox["panels"]["PItemInf"], false);
 
   auto on = nlohmann::json::parse(ReadFile(dir / "on.json"));
   ASSERT_EQ(on["items"].size(), 1u);
