@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include "graphics/texture_store.h"
+#include "items/equipment.h"
 #include "items/inventory.h"
 #include "platform/ui.h"
 #include "sim/hero_panel.h"
@@ -28,11 +29,12 @@ constexpr Place kPlaces[] = {
     {6, kLeft, 107}, {7, kRight, 107}, {8, kLeft, 140}, {10, kMiddle, 140}, {9, kRight, 140},
 };
 
-void DrawSlot(int slot, float x, float y) {
+// Draws one item place; returns whether the mouse is over it, and notes a right click on it.
+bool DrawSlot(int slot, float x, float y, bool& rightClicked) {
   ImVec2 origin = ImGui::GetWindowPos();
-  ImGui::GetWindowDrawList()->AddRect(ImVec2(origin.x + x - 1, origin.y + y - 1),
-                                      ImVec2(origin.x + x + kSlot + 1, origin.y + y + kSlot + 1),
-                                      IM_COL32(110, 90, 60, 255));
+  ImVec2 low(origin.x + x - 1, origin.y + y - 1),
+      high(origin.x + x + kSlot + 1, origin.y + y + kSlot + 1);
+  ImGui::GetWindowDrawList()->AddRect(low, high, IM_COL32(110, 90, 60, 255));
   ImGui::SetCursorPos(ImVec2(x, y));
   const std::string& icon = sim::ItemIcons[static_cast<size_t>(slot)];
   std::string control = "Iitem(" + std::to_string(slot) + ")";
@@ -40,29 +42,77 @@ void DrawSlot(int slot, float x, float y) {
   if (platform::UiPictureButton("Iitem", icon.empty() ? nullptr : graphics::PanelPicture(icon),
                                 nullptr, kSlot, kSlot)
           .pressed)
-    ui::QueueUiAction({control, ""});
-  if (!icon.empty() && ImGui::IsItemHovered())
-    ImGui::SetTooltip("%s", state::HeroItems[slot].Name.c_str());
+    ui::QueueUiAction({control, "left"});
+  bool hovered = ImGui::IsItemHovered();
+  if (hovered && ImGui::IsMouseClicked(ImGuiMouseButton_Right)) {
+    ui::QueueUiAction({control, "right"});
+    rightClicked = true;
+  }
   ui::NoteLastDrawnControl(control.c_str());
   ImGui::PopID();
+  // ShItem: the held item's yellow frame.
+  if (ShItem.visible && ShItem.slot == slot)
+    ImGui::GetWindowDrawList()->AddRect(low, high, IM_COL32(255, 230, 0, 255), 0, 0, 2);
+  return hovered;
+}
+
+// Whether the info box no longer tells what is under the mouse: another place, or the same
+// place whose item came, went or changed while the mouse stayed on it (a click put it there).
+bool InfoBoxIsStale(int hovered) {
+  const sim::HeroPanelWindow& box = sim::Psys2;
+  if (hovered != box.tipItem) return true;
+  if (hovered == 0 || IsQuickBarSlot(hovered)) return false;
+  const state::ItemRecord& item = state::HeroItems[hovered];
+  if (item.IsEmpty()) return box.infoVisible;
+  auto lines = DescribeItem(item);
+  return !box.infoVisible || lines[0] != box.infoLines[1] || lines[1] != box.infoLines[2];
 }
 
 }  // namespace
 
-void DrawEquipmentAndBag() {
+bool DrawEquipmentAndBag() {
+  int hovered = 0;
+  bool rightClicked = false;
   if (!sim::Psys2.statsPage)
-    for (const Place& p : kPlaces) DrawSlot(p.slot, p.x, p.y);
+    for (const Place& p : kPlaces)
+      if (DrawSlot(p.slot, p.x, p.y, rightClicked)) hovered = p.slot;
   if (!sim::Psys2.skillPage)
     for (int slot = 21; slot <= 56; ++slot) {
       int i = slot - 21;
-      DrawSlot(slot, 52 + static_cast<float>(i % 6) * kSlotStep,
-               sim::kHeroPanelLowerY + 2 + static_cast<float>(i / 6) * kSlotStep);
+      if (DrawSlot(slot, 52 + static_cast<float>(i % 6) * kSlotStep,
+                   sim::kHeroPanelLowerY + 2 + static_cast<float>(i / 6) * kSlotStep, rightClicked))
+        hovered = slot;
     }
+  // The info box follows the mouse over the places; only a change is an action, so hovering
+  // does not repaint the window over and over.
+  if (InfoBoxIsStale(hovered)) ui::QueueUiAction({"Iitem", std::to_string(hovered)});
+  return rightClicked;
+}
+
+void DrawQuickBar() {
+  constexpr float kBarX = 14, kBarY = 448 - kSlot - 26, kStep = 35;
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(4, 4));
+  if (ui::BeginPanel("QuickBar", kBarX, kBarY, 6 * kStep + 6, kSlot + 24)) {
+    bool rightClicked = false;
+    for (int slot = 11; slot <= 16; ++slot) {
+      float x = 5 + static_cast<float>(slot - 11) * kStep;
+      DrawSlot(slot, x, 5, rightClicked);
+      // The key that uses the place, under it.
+      ImGui::SetCursorPos(ImVec2(x + kSlot / 2 - 3, 5 + kSlot + 1));
+      ImGui::TextUnformatted(std::to_string(slot - 10).c_str());
+    }
+  }
+  ImGui::End();
+  ImGui::PopStyleVar();
 }
 
 bool RunBagPageAction(const ui::UiAction& action) {
+  if (action.control == "Iitem") {
+    HoverItemSlot(std::stoi(action.value));
+    return true;
+  }
   if (!action.control.starts_with("Iitem(")) return false;
-  ClickItemSlot(std::stoi(action.control.substr(6)));
+  ClickItemSlot(std::stoi(action.control.substr(6)), action.value == "right");
   return true;
 }
 

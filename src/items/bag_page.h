@@ -6,10 +6,17 @@
 namespace items {
 
 // Draws the equipment places unless the stats page covers them and the bag unless the skill
-// page does, inside the hero panel's window (the hero panel calls it).
-void DrawEquipmentAndBag();
+// page does, inside the hero panel's window (the hero panel calls it), with the held item's
+// frame; the mouse over a place shows its description in the info box. True when a place took
+// a right click, which is then not the panel's own.
+bool DrawEquipmentAndBag();
 
-// Runs a click on an item place; false when the action is not one.
+// Draws the quick bar (slots 11..16) along the bottom of the view, each place over the key
+// label "1".."6" that uses it; its places click like the others but never describe their items.
+void DrawQuickBar();
+
+// Runs a click on an item place (value "left" or "right"; a demo's click is a left one) or
+// the mouse coming over one (control "Iitem", value the slot, 0 for none); false otherwise.
 bool RunBagPageAction(const ui::UiAction& action);
 
 }  // namespace items

@@ -116,6 +116,8 @@ void DrawStatsPage() {
 void DrawInfoBox() {
   if (!Psys2.infoVisible) return;
   if (ui::BeginPanel("PItemInf", kInfoX, static_cast<float>(Psys2.infoTop), kInfoW, kInfoH)) {
+    // The box gets out of the way of a mouse that comes onto it.
+    if (ImGui::IsWindowHovered()) ui::QueueUiAction({"PItemInf", ""});
     ImGui::PushTextWrapPos(kInfoW - 8);
     ImGui::TextColored(ImVec4(1, 0.9f, 0.5f, 1), "%s", Psys2.infoLines[1].c_str());
     ui::NoteLastDrawnControl("ItemInf(1)");
@@ -176,6 +178,7 @@ void CloseHeroPanel() {
 void HideInfoBox() {
   Psys2.infoVisible = false;
   Psys2.tipSkill = 0;
+  Psys2.tipItem = 0;
 }
 
 void SpendAttributePoint(const std::string& label) {
@@ -207,12 +210,15 @@ void DrawHeroPanel() {
     }
     ImGui::End();
     ImGui::PopStyleVar();
+    items::DrawQuickBar();
   }
   if (!Psys2.visible) return;
   if (ui::BeginPanel("Psys2", kPanelX, kPanelY, kPanelW, kPanelH)) {
-    if (ImGui::IsWindowHovered() && ImGui::IsMouseClicked(ImGuiMouseButton_Right))
+    bool placeTookIt = items::DrawEquipmentAndBag();
+    // A right click between the places lets go of the held item; one on a place is the
+    // place's own (it lets go too, or takes off or uses).
+    if (!placeTookIt && ImGui::IsWindowHovered() && ImGui::IsMouseClicked(ImGuiMouseButton_Right))
       ui::QueueUiAction({"Psys2", "right"});
-    items::DrawEquipmentAndBag();
     if (Psys2.statsPage) DrawStatsPage();
     ImGui::SetCursorPos(ImVec2(14, kStripY));
     for (const PanelButton& b : kPanelStrip) {
@@ -233,6 +239,8 @@ bool RunHeroPanelAction(const ui::UiAction& action) {
     SpendAttributePoint(c);
   } else if (c == "Psys2") {
     items::DeselectItem();
+  } else if (c == "PItemInf") {
+    HideInfoBox();
   } else {
     return false;
   }
@@ -242,6 +250,8 @@ bool RunHeroPanelAction(const ui::UiAction& action) {
 void AddHeroPanelToDump(std::map<std::string, bool>& panels,
                         std::map<std::string, ui::ControlText>& labels) {
   panels["SideBar"] = world::BorderPanelsVisible;
+  panels["QuickBar"] = world::BorderPanelsVisible;
+  panels["ShItem"] = items::ShItem.visible;
   panels["Psys2"] = Psys2.visible;
   panels["Psx"] = Psys2.visible && Psys2.statsPage;
   panels["Pmc"] = Psys2.visible && Psys2.skillPage;

@@ -19,6 +19,7 @@ struct HeroPanelWindow {
   int infoTop = 280;                      // pixels from the top of the window
   std::array<std::string, 3> infoLines;   // ItemInf(1), ItemInf(2); index 0 unused
   int tipSkill = 0;                       // the skill icon the tool tip is about, 0 none
+  int tipItem = 0;                        // the item place the mouse is over, 0 none
   std::array<bool, 16> skillShown{};      // McI(n) and Lsp(n), n 1..15
   std::map<std::string, bool> lineShown;  // Line11..Line34
 };
