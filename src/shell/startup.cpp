@@ -4,7 +4,6 @@
 #include "audio/sound.h"
 #include "graphics/device.h"
 #include "graphics/texture_store.h"
-#include "items/bank.h"
 #include "magic/snowflakes.h"
 #include "menu/main_menu.h"
 #include "menu/roster.h"
@@ -17,7 +16,6 @@
 #include "shell/timers.h"
 #include "shell/window_input.h"
 #include "state/game_state.h"
-#include "state/loop_state.h"
 
 namespace shell {
 
