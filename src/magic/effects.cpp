@@ -6,6 +6,10 @@
 namespace magic {
 
 int LockedTarget = 0;
+int SnowActive = 0;
+
+// Not built yet: will take a free effect slot and run the skill's pictures, area and damage.
+bool StartMagicEffect(int, int, int, int, int) { return false; }
 
 namespace {
 
@@ -22,6 +26,9 @@ void TakeOutTemporaryEffects() {
   CancelDefenceSkillSlot();
 }
 
-void ResetEffectsState() { LockedTarget = 0; }
+void ResetEffectsState() {
+  LockedTarget = 0;
+  SnowActive = 0;
+}
 
 }  // namespace magic

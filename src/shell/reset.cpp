@@ -19,10 +19,12 @@
 #include "menu/roster.h"
 #include "script/dialogue.h"
 #include "shell/window_input.h"
+#include "sim/combat.h"
 #include "sim/death.h"
 #include "sim/hero_panel.h"
 #include "sim/hero_save.h"
 #include "sim/life.h"
+#include "sim/monsters.h"
 #include "sim/player.h"
 #include "sim/stats.h"
 #include "state/game_state.h"
@@ -49,6 +51,8 @@ void ResetAllState() {
   world::ResetMinimapState();
   sim::ResetPlayerState();
   sim::ResetLifeState();
+  sim::ResetCombatState();
+  sim::ResetMonsterState();
   sim::ResetStatsState();
   sim::ResetDeathState();
   sim::ResetHeroPanelState();

@@ -6,6 +6,11 @@
 
 namespace sim {
 
+bool QiSlashNow = false;
+bool TrailHit2 = false, TrailHit3 = false;
+bool DdZk = false, DdHl = false;
+int SpellX = 0, SpellY = 0;
+
 int& WeaponExp() { return state::HeroItems[1].Ex; }
 
 void StartAttack() {
@@ -33,5 +38,20 @@ void CastState() {
 
 // Not built yet: will face the cursor and begin casting the selected skill.
 bool TryStartCast() { return false; }
+
+// Not built yet: will test the hit and take the damage off monster m.
+void ResolveSwing(int) {}
+
+// Not built yet: will test monster m's hit and take the damage off the hero.
+void ResolveMonsterAttack(int) {}
+
+// Not built yet: will raise the hero's level while his experience pays for it.
+void CheckLevelUp() {}
+
+void ResetCombatState() {
+  QiSlashNow = TrailHit2 = TrailHit3 = false;
+  DdZk = DdHl = false;
+  SpellX = SpellY = 0;
+}
 
 }  // namespace sim
