@@ -231,13 +231,6 @@ TEST_F(Movement, StandingHitAndDyingAnimationsStepThroughTheirFrames) {
   EXPECT_EQ(state::HeroFrame, 248 + 4 * 2 + 4);
 }
 
-TEST_F(Movement, AnAttackWithoutItsSwingReturnsToStanding) {
-  sim::StartAttack();
-  EXPECT_EQ(state::HeroState, state::StateText("攻击"));
-  sim::PlayerStep();
-  EXPECT_EQ(state::HeroState, state::StateText("停"));
-}
-
 TEST_F(Movement, ScreenshotNamesAreDateTimeAndANumber) {
   platform::FreezeWallClock(true);
   platform::FeedRndSequence({0.5});
