@@ -9,6 +9,7 @@
 #include "graphics/messages.h"
 #include "graphics/texture_store.h"
 #include "items/equipment.h"
+#include "items/ground.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "sim/hero_panel.h"
@@ -24,19 +25,6 @@ PickPanelsRecord PickPanels;
 namespace {
 
 constexpr const char* kForgePrompt = "请先选择您要升级的武器";
-
-// The amount written after "金币"; 0 when none is.
-int GoldAmount(std::string_view name) {
-  std::string_view digits = name.substr(std::string_view("金币").size());
-  int amount = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), amount);
-  return amount;
-}
-
-bool IsGoldName(std::string_view name) { return name.starts_with("金币"); }
-
-// Not built yet: will give the item random bonus points by its type and the difficulty.
-void RollItemBonuses(state::ItemRecord&) {}
 
 // Not built yet: will show the forge's information for the picked weapon.
 void ShowForgeInfo(int) {}
@@ -128,15 +116,18 @@ void RightClick(int slot) {
 
 // ---- giving, taking and counting ------------------------------------------------------------
 
-state::ItemRecord MakeItemByName(std::string_view name) {
-  bool bonus = name.starts_with("?");
-  if (bonus) name.remove_prefix(1);
+bool IsGoldName(std::string_view name) { return name.starts_with("金币"); }
+
+int GoldAmount(std::string_view name) {
+  if (!IsGoldName(name)) return 0;
+  std::string_view digits = name.substr(std::string_view("金币").size());
+  int amount = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), amount);
+  return amount;
+}
+
+state::ItemRecord MakeTableItem(std::string_view name) {
   state::ItemRecord item;
-  if (IsGoldName(name)) {
-    state::Hero.Money += GoldAmount(name);
-    item.Name = "金币";
-    return item;
-  }
   auto row = data::LookUpItem(name);
   if (!row) return item;
   item = *row;
@@ -145,7 +136,20 @@ state::ItemRecord MakeItemByName(std::string_view name) {
   item.dzlevel = state::CheatMode ? 9 : 0;
   item.Ex = item.Type == 20 ? state::GameLevel * 2000 - 1999 : 0;
   item.SP = item.JP = 0;
-  if (bonus) RollItemBonuses(item);
+  return item;
+}
+
+state::ItemRecord MakeItemByName(std::string_view name) {
+  bool bonus = name.starts_with("?");
+  if (bonus) name.remove_prefix(1);
+  if (IsGoldName(name)) {
+    state::Hero.Money += GoldAmount(name);
+    state::ItemRecord gold;
+    gold.Name = "金币";
+    return gold;
+  }
+  state::ItemRecord item = MakeTableItem(name);
+  if (bonus && !item.IsEmpty()) RollItemBonuses(item);
   return item;
 }
 
@@ -300,15 +304,6 @@ void ClearItemPreviews() {
 
 // Not built yet: will drink, read or apply the item and take it from the slot.
 void UseItem(int) {}
-
-// Not built yet: will lay the item on the nearest free ground cell and empty the slot.
-void DropFromSlot(int) {}
-
-// Not built yet: will make the item and lay it on the first free cell in rings around the hero.
-bool DropNamedItem(std::string_view) { return false; }
-
-// Not built yet: will move the item under the hero into the bag, or gold into his purse.
-void PickUpAtHero() {}
 
 void ResetInventoryState() {
   HeldSlot = 0;

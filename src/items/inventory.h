@@ -32,6 +32,17 @@ extern PickPanelsRecord PickPanels;
 
 // ---- giving, taking and counting by name ----------------------------------------------------
 
+// Whether the name is a gold amount ("金币" followed by digits) rather than an item.
+bool IsGoldName(std::string_view name);
+
+// The amount written after "金币"; 0 when none (or no number) is.
+int GoldAmount(std::string_view name);
+
+// A new item from the item table's row of this name: its fields as stored, Money its selling
+// value (half the price), a weapon's experience by difficulty, cheat mode's unforgeable mark;
+// no bonuses. An empty record when the table has no such row.
+state::ItemRecord MakeTableItem(std::string_view name);
+
 // The item of the item table with this name, as a gift or a purchase: Money is its selling
 // value (half the price), a weapon starts with experience by difficulty, cheat mode marks it
 // unforgeable. A leading "?" asks for bonus rolls. A name starting with "金币" adds the amount
@@ -88,14 +99,17 @@ void ClearItemPreviews();
 // Uses the item in slot n (potions, scrolls, books).
 void UseItem(int slot);
 
-// Puts the item of slot n on the ground at the hero's feet.
+// Throws the item of bag or quick-bar slot n (11..120) on the nearest free cell in rings around
+// the hero and empties the slot, even when no cell within ten rings was free (the item is lost
+// then). Lets go of the held slot. Equipment places are refused: their bonuses are worn.
 void DropFromSlot(int slot);
 
-// Lays a new item of this name on the nearest free cell around the hero; false when none took
-// it.
+// Lays a new item of this name (MakeItemByName) on the nearest free cell in rings around the
+// hero; false when no cell was free or the table has no such item.
 bool DropNamedItem(std::string_view name);
 
-// Picks up the ground item under the hero.
+// Picks up the ground item under the hero when it is gold or fits the bag and the free weight,
+// with its sound and its name in green; otherwise leaves it lying, without a word.
 void PickUpAtHero();
 
 // No slot held, no frame, no previews (start-up, tests).

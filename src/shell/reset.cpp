@@ -9,6 +9,7 @@
 #include "graphics/messages.h"
 #include "graphics/texture_store.h"
 #include "items/bank.h"
+#include "items/ground.h"
 #include "items/inventory.h"
 #include "magic/effects.h"
 #include "magic/skill_page.h"
@@ -63,6 +64,7 @@ void ResetAllState() {
   magic::ForgetTransformation();
   items::ClearBankList();
   items::ResetInventoryState();
+  items::ResetGroundState();
   script::ResetDialogueState();
   menu::ResetMainMenuState();
   menu::ResetRosterState();

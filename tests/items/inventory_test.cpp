@@ -318,7 +318,7 @@ TEST_F(Inventory, GoldAndUnknownNamesNeverTakeABagSlot) {
 
 TEST_F(Inventory, AGiftIntoAFullBagIsNotReportedAsGained) {
   FillBag();
-  // Nothing lays items on the ground yet, so the gift could be placed nowhere.
+  // The hero stands on no sub-map, so the ground has no cell for it either.
   EXPECT_EQ(items::GiveItem("布衣"), items::GiftPlace::Nowhere);
   for (int slot = 21; slot <= 56; ++slot) EXPECT_NE(HeroItems[slot].Name, "布衣");
 }
