@@ -94,14 +94,15 @@ int FacingToward(int dx, int dy) {
 
 // ---- the steps before the state's own handler -------------------------------------------------
 
-// The snow skill bites every tenth tick of monsters in the lower part of the view.
+// The snow skill bites every tenth tick of the monsters from the column just before the view to
+// its last, from the row just before its top all the way down.
 void RunSnow(MonsterInstance& m, int k, int j) {
   if (magic::SnowActive != 1 || j < 0 || k < 0 || k > 15 || m.Step % 10 != 0) return;
   m.Hp = std::max(0, m.Hp - 5 * magic::SkillLevel(10));
 }
 
-// How much a poisoned monster loses each 60 ticks. Each test draws afresh, and two of them can
-// only pass where an earlier one already would have: the odds are the game's own.
+// How much a poisoned monster loses each 60 ticks. Each test draws a fresh number, so a repeated
+// threshold can still pass after failing once: the uneven odds are the game's own.
 int PoisonDamage() {
   if (platform::Rnd() * 10 < 2) return 1;
   if (platform::Rnd() * 10 < 4) return 2;
@@ -351,6 +352,33 @@ void Dispatch(int index, MonsterInstance& m, const MonsterKind& kind) {
   } while (RunStateHandler(index, m, kind));
 }
 
+// The kill of monster `index`, whoever dealt it: it starts dying, the hero gets the kind's
+// experience below level 99, a kind with an event sets its flag, saves and may tell its story,
+// then the level-up, the hero panel and (full screen) the experience bar follow.
+void SettleKill(int index, MonsterInstance& m, const MonsterKind& kind) {
+  m.Hp = 0;
+  m.State = kDying;
+  m.Step = 1;
+  m.AnimStep = 1;
+  if (magic::LockedTarget == index) magic::LockedTarget = 0;
+  if (state::Hero.Level < 99) state::Hero.Ex += kind.Ex;
+  if (kind.Event > 0) {
+    if (state::Hero.Et.InRange(kind.Event)) {
+      state::Hero.Et[kind.Event] = 1;
+    } else {
+      WarnAboutKind(m.Kind, "names an event the save has no flag for");
+    }
+    SaveHero();
+    // A story told pauses the game until the panel is closed; a silent one must not, for
+    // nothing would be shown to close.
+    if (std::string_view story = StoryTextOfEvent(kind.Event); !story.empty())
+      script::ShowStoryText(story);
+  }
+  CheckLevelUp();
+  RefreshHeroPanel();
+  if (state::IsFullScreenProgram()) graphics::RefreshExperienceBar();
+}
+
 // One monster's turn; (k, j) is its cell relative to the view's origin.
 void MonsterTurn(int index, int k, int j) {
   MonsterInstance& m = state::Monsters[index];
@@ -363,7 +391,7 @@ void MonsterTurn(int index, int k, int j) {
     if (!(m.State == kMoving)) return;  // only a step under way is finished
   }
   // A moving monster finishes its step first: the cells must hold still under the slide.
-  if (m.Hp <= 0 && !(m.State == kDying) && !(m.State == kMoving)) SettleKill(index);
+  if (m.Hp <= 0 && !(m.State == kDying) && !(m.State == kMoving)) SettleKill(index, m, kind);
   if (NoticesHero(m, kind)) {
     m.State = kind.ActType != 0 ? kAttacking : kChasing;
     m.AttackTick = NowMs();
@@ -440,33 +468,6 @@ std::string_view StoryTextOfEvent(int event) {
     default:
       return "";
   }
-}
-
-void SettleKill(int index) {
-  if (index < 1 || index > state::MonsterCount || index > state::kMaxMonsters) return;
-  MonsterInstance& m = state::Monsters[index];
-  const MonsterKind& kind = KindOf(m);
-  m.Hp = 0;
-  m.State = kDying;
-  m.Step = 1;
-  m.AnimStep = 1;
-  if (magic::LockedTarget == index) magic::LockedTarget = 0;
-  if (state::Hero.Level < 99) state::Hero.Ex += kind.Ex;
-  if (kind.Event > 0) {
-    if (state::Hero.Et.InRange(kind.Event)) {
-      state::Hero.Et[kind.Event] = 1;
-    } else {
-      WarnAboutKind(m.Kind, "names an event the save has no flag for");
-    }
-    SaveHero();
-    // A story told pauses the game until the panel is closed; a silent one must not, for
-    // nothing would be shown to close.
-    if (std::string_view story = StoryTextOfEvent(kind.Event); !story.empty())
-      script::ShowStoryText(story);
-  }
-  CheckLevelUp();
-  RefreshHeroPanel();
-  if (state::IsFullScreenProgram()) graphics::RefreshExperienceBar();
 }
 
 void ResetMonsterState() { WarnedKinds.clear(); }

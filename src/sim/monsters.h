@@ -16,11 +16,6 @@ void MonsterStep();
 // Moves m's slide offsets one notch toward 0 by its facing: 6 pixels across, 4 up or down.
 void SlideMonster(state::MonsterInstance& m);
 
-// The reward of killing monster `index` (its Hp gone): it starts dying, the hero gets the kind's
-// experience below level 99, a kind with an event sets its flag, saves and may tell its story,
-// then the level-up, the hero panel and (full screen) the experience bar follow.
-void SettleKill(int index);
-
 // The story text a kill of a kind with this event tells in the running program; empty for
 // none (the full-screen program tells only events 30 and 33).
 std::string_view StoryTextOfEvent(int event);
