@@ -217,6 +217,10 @@ void DrawBar(int frame, int x, int y, int part, int whole, int width, int height
 void DrawTargetBar() {
   if (state::Options.ShowMonsterHp || TargetBar.Frames <= 0) return;
   TargetBar.Frames -= 1;
+  // A target that names no monster shows nothing; a kind of no health shows an empty bar.
+  if (TargetBar.Monster < 1 || TargetBar.Monster > state::MonsterCount ||
+      TargetBar.Monster > state::kMaxMonsters)
+    return;
   const state::MonsterInstance& m = state::Monsters[TargetBar.Monster];
   const state::MonsterKind& kind = state::MonsterKinds[m.Kind];
   platform::DrawSprite(GameTexture(15), nullptr, 240, 15, {0, 0, 255, 255});

@@ -7,6 +7,7 @@
 #include "menu/main_menu.h"
 #include "platform/clock.h"
 #include "platform/ui.h"
+#include "script/dialogue.h"
 #include "shell/dialogs.h"
 #include "shell/world_entry.h"
 #include "sim/hero_panel.h"
@@ -23,6 +24,7 @@ void DrawInterfacePass() {
   menu::DrawMainMenu();
   menu::DrawDifficultyPanel();
   sim::DrawHeroPanel();
+  script::DrawDialoguePanel();
   sysmenu::DrawSystemMenu();
   DrawOpenBox();
   platform::EndUiFrame();
@@ -36,8 +38,8 @@ bool RunUiActions() {
     ran = true;
     // Each panel runs the actions of its own controls.
     menu::RunMainMenuAction(*action) || menu::RunDifficultyAction(*action) ||
-        sim::RunHeroPanelAction(*action) || sysmenu::RunSystemMenuAction(*action) ||
-        world::RunMinimapAction(*action);
+        sim::RunHeroPanelAction(*action) || script::RunDialoguePanelAction(*action) ||
+        sysmenu::RunSystemMenuAction(*action) || world::RunMinimapAction(*action);
     // A chosen difficulty enters the world from here, above the panel that asked for it.
     if (menu::TakeWorldEntryRequest()) EnterWorld();
   }
@@ -52,6 +54,7 @@ void CollectPanels(std::map<std::string, bool>& panels,
   menu::AddMainMenuToDump(panels, labels);
   menu::AddDifficultyPanelToDump(panels, labels);
   sim::AddHeroPanelToDump(panels, labels);
+  script::AddDialoguePanelToDump(panels, labels);
   sysmenu::AddSystemMenuToDump(panels, labels);
 }
 

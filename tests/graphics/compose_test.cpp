@@ -179,6 +179,19 @@ TEST_F(ComposePasses, CheatModeHidesTheOrbAndTheAura) {
   EXPECT_TRUE(Positions(hidden, graphics::TzTexture()).empty());
 }
 
+TEST_F(ComposePasses, TheTargetBarOfAKindWithoutHealthIsEmpty) {
+  graphics::LoadResidentTextures();
+  auto barPictures = [] {
+    graphics::TargetBar = {1, 10};
+    return Positions(Compose(), graphics::GameTexture(15)).size();
+  };
+  EXPECT_EQ(barPictures(), 2u);  // the blue ground and the health over it
+  state::MonsterKinds[state::Monsters[1].Kind].Hp = 0;
+  EXPECT_EQ(barPictures(), 1u);
+  state::MonsterCount = 0;  // a target that names no monster shows no bar at all
+  EXPECT_EQ(barPictures(), 0u);
+}
+
 TEST_F(ComposePasses, AnOccupancyCodeNamingNoMonsterIsIgnored) {
   state::Occupancy.Set(15, 15, 7);  // monster 7 does not exist
   auto draws = Compose();
