@@ -9,6 +9,7 @@
 #include "platform/ui.h"
 #include "shell/dialogs.h"
 #include "shell/world_entry.h"
+#include "sim/death.h"
 #include "sim/hero_panel.h"
 #include "sysmenu/system_menu.h"
 #include "world/minimap.h"
@@ -24,6 +25,7 @@ void DrawInterfacePass() {
   menu::DrawDifficultyPanel();
   sim::DrawHeroPanel();
   sysmenu::DrawSystemMenu();
+  sim::DrawDeathPanel();
   DrawOpenBox();
   platform::EndUiFrame();
   ui::EndControlFrame();
@@ -37,7 +39,7 @@ bool RunUiActions() {
     // Each panel runs the actions of its own controls.
     menu::RunMainMenuAction(*action) || menu::RunDifficultyAction(*action) ||
         sim::RunHeroPanelAction(*action) || sysmenu::RunSystemMenuAction(*action) ||
-        world::RunMinimapAction(*action);
+        sim::RunDeathPanelAction(*action) || world::RunMinimapAction(*action);
     // A chosen difficulty enters the world from here, above the panel that asked for it.
     if (menu::TakeWorldEntryRequest()) EnterWorld();
   }
@@ -53,6 +55,7 @@ void CollectPanels(std::map<std::string, bool>& panels,
   menu::AddDifficultyPanelToDump(panels, labels);
   sim::AddHeroPanelToDump(panels, labels);
   sysmenu::AddSystemMenuToDump(panels, labels);
+  sim::AddDeathPanelToDump(panels, labels);
 }
 
 }  // namespace
