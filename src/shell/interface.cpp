@@ -10,6 +10,7 @@
 #include "script/dialogue.h"
 #include "shell/dialogs.h"
 #include "shell/world_entry.h"
+#include "sim/death.h"
 #include "sim/hero_panel.h"
 #include "sysmenu/system_menu.h"
 #include "world/minimap.h"
@@ -26,6 +27,7 @@ void DrawInterfacePass() {
   sim::DrawHeroPanel();
   script::DrawDialoguePanel();
   sysmenu::DrawSystemMenu();
+  sim::DrawDeathPanel();
   DrawOpenBox();
   platform::EndUiFrame();
   ui::EndControlFrame();
@@ -39,7 +41,8 @@ bool RunUiActions() {
     // Each panel runs the actions of its own controls.
     menu::RunMainMenuAction(*action) || menu::RunDifficultyAction(*action) ||
         sim::RunHeroPanelAction(*action) || script::RunDialoguePanelAction(*action) ||
-        sysmenu::RunSystemMenuAction(*action) || world::RunMinimapAction(*action);
+        sysmenu::RunSystemMenuAction(*action) || sim::RunDeathPanelAction(*action) ||
+        world::RunMinimapAction(*action);
     // A chosen difficulty enters the world from here, above the panel that asked for it.
     if (menu::TakeWorldEntryRequest()) EnterWorld();
   }
@@ -56,6 +59,7 @@ void CollectPanels(std::map<std::string, bool>& panels,
   sim::AddHeroPanelToDump(panels, labels);
   script::AddDialoguePanelToDump(panels, labels);
   sysmenu::AddSystemMenuToDump(panels, labels);
+  sim::AddDeathPanelToDump(panels, labels);
 }
 
 }  // namespace

@@ -102,13 +102,7 @@ void ResetPlayerState() {
 }
 
 void PlayerStep() {
-  if (state::Hero.HP > 0) RunRegeneration();
-  RunPoison();
-  if (HeroParalysis >= 1) {
-    HeroParalysis -= 1;
-    return;
-  }
-  SetHeroTint();
+  if (!PeriodicEffects()) return;  // paralysed: no input, no action, no death this tick
   if (state::HeroState == "停") ReadStandingInput();
   RunStateHandler();
   if (!state::HeroState.IsBlank()) {

@@ -39,7 +39,7 @@ TEST_P(Gates, ARunTakesTheEndCellsGateElseThePassedOne) {
   sim::ResetPlayerState();
   map_fixture::SetMonsterKinds();
   ASSERT_TRUE(world::MoveTo("#move 0101 5 5"));
-  state::Hero.HP = 10;
+  state::Hero.HP = state::Hero.HpMax = 10;  // a full hero: regeneration may not cut him
   state::Hero.Direction = 2;
   state::HeroState = "跑";
   sim::CheckPath();

@@ -37,7 +37,7 @@ class Movement : public ::testing::Test {
     state::SubMapHeight[1] = 30;
     state::CamX = 5;  // hero on (CamX + 8, CamY + 8) = (13, 13)
     state::CamY = 5;
-    Hero.HP = 10;
+    Hero.HP = Hero.HpMax = 10;  // a full hero: regeneration may not cut him
     Hero.Direction = 4;
     state::HeroState = "停";
   }
