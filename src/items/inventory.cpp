@@ -3,9 +3,12 @@
 #include "items/inventory.h"
 
 #include <charconv>
+#include <cstdio>
+#include <optional>
 
 #include "audio/sound.h"
 #include "data/game_tables.h"
+#include "data/table_store.h"
 #include "graphics/messages.h"
 #include "graphics/texture_store.h"
 #include "items/equipment.h"
@@ -128,7 +131,14 @@ int GoldAmount(std::string_view name) {
 
 state::ItemRecord MakeTableItem(std::string_view name) {
   state::ItemRecord item;
-  auto row = data::LookUpItem(name);
+  std::optional<state::ItemRecord> row;
+  try {
+    row = data::LookUpItem(name);
+  } catch (const data::StoreError& e) {
+    // An unreadable item table makes nothing; the fight or the script goes on without the item.
+    std::fprintf(stderr, "item %.*s: %s\n", static_cast<int>(name.size()), name.data(), e.what());
+    return item;
+  }
   if (!row) return item;
   item = *row;
   item.X = item.Y = 0;

@@ -221,6 +221,7 @@ TEST_F(Life, DeathRollsOnceForEachBagItemBelowType99) {
   sim::CheckHeroDeath();
   EXPECT_DOUBLE_EQ(platform::Rnd(), 0.777);
   for (int slot : {1, 21, 30, 56, 57}) EXPECT_FALSE(state::HeroItems[slot].IsEmpty()) << slot;
+  EXPECT_TRUE(state::HeroItems[44].IsEmpty());
 }
 
 TEST_F(Life, ReviveInPlaceIsOfferedAboveTwiceTheLevelSquared) {

@@ -292,6 +292,7 @@ TEST_F(Monster, AParalysedMonsterFinishesItsStepButOtherwiseFreezes) {
 }
 
 TEST_F(Monster, AMonsterAtZeroHpWhileMovingDiesOnlyAfterItsStep) {
+  Hero.Level = 10;  // 50 experience raises no level
   int m = Place(kClose, 35, 25, "移动", 0, 6);
   Monsters[m].Hp = 0;
   Monsters[m].AttackTick = 0;  // its chase would give up at once
@@ -479,7 +480,7 @@ TEST_F(Monster, AKillGivesExperienceOnlyBelowLevel99AndFreesTheLockedTarget) {
   struct Case {
     int level, exAfter;
   };
-  for (const Case& c : {Case{1, 50}, Case{98, 50}, Case{99, 0}}) {
+  for (const Case& c : {Case{10, 50}, Case{98, 50}, Case{99, 0}}) {
     state::Occupancy.Clear();
     state::MonsterCount = 0;
     Hero.Level = c.level;
