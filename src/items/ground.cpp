@@ -79,9 +79,6 @@ bool FindFreeCellAround(int cx, int cy, bool monsterDrop, Cell& found) {
 
 bool Chance(double chance) { return platform::Rnd() < chance; }
 
-// Int(rnd × n): a whole number 0..n − 1.
-int RandomBelow(int n) { return static_cast<int>(std::floor(platform::Rnd() * n)); }
-
 // One roll of the table: with `chance` (always drawn) and when `allowed`, field += 1 and the
 // item earns `points`.
 void RaiseField(int& field, double chance, int points, int& p, bool allowed = true) {
@@ -110,7 +107,7 @@ void RollAttack(state::ItemRecord& item, int& p) {
 
 void RollParalysis(state::ItemRecord& item, int& p) {
   if (Chance(1.0 / 15) && item.MaBi < 6) {
-    item.MaBi += RandomBelow(3) + 1;
+    item.MaBi += platform::RndBelow(3) + 1;
     p += 3;
   }
 }
@@ -119,7 +116,7 @@ void RollParalysis(state::ItemRecord& item, int& p) {
 void RollWeaponSkill(state::ItemRecord& item, int& p) {
   if (!(Chance(1.0 / 40) && item.SP == 0)) return;
   do {
-    item.SP = RandomBelow(15) + 1;
+    item.SP = platform::RndBelow(15) + 1;
   } while (item.SP == 5 || item.SP == 6);
   p += 5;
 }
@@ -323,7 +320,7 @@ int GoldPilePicture(int amount) {
 state::ItemRecord MakeDropItem(std::string_view name) {
   if (IsGoldName(name)) {
     int n = std::max(0, GoldAmount(name));
-    int64_t amount = static_cast<int64_t>(std::floor(platform::Rnd() * n)) + n / 2;
+    int64_t amount = static_cast<int64_t>(platform::RndBelow(n)) + n / 2;
     int gold = static_cast<int>(std::min<int64_t>(amount, INT_MAX));
     state::ItemRecord pile;
     pile.Name = "金币" + std::to_string(gold);
@@ -372,7 +369,7 @@ void RollItemBonus(state::ItemRecord& item) {
       RollAttack(item, p);
       RollParalysis(item, p);
       if (Chance(0.1)) {
-        item.zd += RandomBelow(5) + 1;
+        item.zd += platform::RndBelow(5) + 1;
         p += 3;
       }
       break;

@@ -32,6 +32,8 @@ double Rnd() {
   return static_cast<double>(NextBits() >> 11) * 0x1.0p-53;
 }
 
+int RndBelow(int n) { return static_cast<int>(std::floor(Rnd() * n)); }
+
 void SeedRnd(uint64_t seed) {
   gSeed = seed;
   gState = seed;

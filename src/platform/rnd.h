@@ -8,6 +8,9 @@ namespace platform {
 // A fresh uniform real in [0, 1).
 double Rnd();
 
+// Int(Rnd() × n), the game's usual roll: 0..n−1 for n > 0, 0 for n = 0 (one draw either way).
+int RndBelow(int n);
+
 // Restarts the generator from `seed`; the same seed gives the same sequence on every machine.
 void SeedRnd(uint64_t seed);
 

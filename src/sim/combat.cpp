@@ -37,7 +37,7 @@ constexpr int kTopLevel = 99;
 
 // A whole number in 0..n-1 from a fresh draw; n of 0 gives 0 (the draw is still made, so the
 // sequence of draws never depends on the values).
-int Roll(int n) { return static_cast<int>(std::floor(platform::Rnd() * n)); }
+int Roll(int n) { return platform::RndBelow(n); }
 
 // A value in low..high from a fresh draw; a range with high = low - 1 gives low.
 int RollRange(int low, int high) { return low + Roll(high - low + 1); }

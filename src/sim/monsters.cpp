@@ -21,6 +21,7 @@
 #include "sim/combat.h"
 #include "sim/hero_save.h"
 #include "sim/life.h"
+#include "sim/movement.h"
 #include "sim/stats.h"
 #include "state/game_state.h"
 #include "state/program_kind.h"
@@ -37,9 +38,6 @@ using state::StateText;
 const StateText kStanding("停"), kMoving("移动"), kChasing("追击"), kAttacking("攻击"),
     kResting("间歇"), kHit("被攻击"), kDying("死亡");
 
-// Cell steps of the eight facings, clockwise from north.
-constexpr int kStepX[8] = {0, 1, 1, 1, 0, -1, -1, -1};
-constexpr int kStepY[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
 
 constexpr int64_t kGiveUpMs = 40000;  // a chase without a fresh sight of the hero ends after this
 constexpr int kGiveUpHeal = 100;
@@ -49,13 +47,9 @@ std::set<int> WarnedKinds;  // kinds already named on stderr for a missing row o
 // A facing of data as an index into the step tables, whatever number the data holds.
 int FacingIndex(int direction) { return ((direction % 8) + 8) % 8; }
 
-int HeroCol() { return state::CamX + 8; }
-int HeroRow() { return state::CamY + 8; }
 
 int NowMs() { return static_cast<int>(platform::TickCount()); }
 
-// A random whole number 0..n−1.
-int RandomWhole(int n) { return std::min(static_cast<int>(platform::Rnd() * n), n - 1); }
 
 bool WithinReach(int dx, int dy, int reach) {
   return std::abs(dx) <= reach && std::abs(dy) <= reach;
@@ -88,8 +82,8 @@ void PlayMonsterSound(const MonsterKind& kind, const char* suffix) {
 int FacingToward(int dx, int dy) {
   int sx = (dx > 0) - (dx < 0), sy = (dy > 0) - (dy < 0);
   for (int d = 0; d < 8; ++d)
-    if (kStepX[d] == sx && kStepY[d] == sy) return d;
-  return RandomWhole(8);  // on the very cell: any way will do
+    if (DirectionDelta(d).dx == sx && DirectionDelta(d).dy == sy) return d;
+  return platform::RndBelow(8);  // on the very cell: any way will do
 }
 
 // ---- the steps before the state's own handler -------------------------------------------------
@@ -135,9 +129,9 @@ bool NoticesHero(const MonsterInstance& m, const MonsterKind& kind) {
 }
 
 void Wander(MonsterInstance& m) {
-  int n = RandomWhole(10);
+  int n = platform::RndBelow(10);
   if (n >= 1 && n <= 4) {
-    m.Direction = RandomWhole(8);
+    m.Direction = platform::RndBelow(8);
   } else if (n >= 5 && n <= 7) {
     m.State = kMoving;
     m.Step = 1;
@@ -202,7 +196,7 @@ void TurnAside(MonsterInstance& m) {
   if (platform::Rnd() < 2.0 / 3.0) {
     m.Direction = FacingIndex(m.Direction + (platform::Rnd() < 0.5 ? 1 : -1));
   } else {
-    m.Direction = RandomWhole(8);
+    m.Direction = platform::RndBelow(8);
   }
 }
 
@@ -210,7 +204,7 @@ void Move(int index, MonsterInstance& m, const MonsterKind& kind) {
   int speed = TickDivisor(m.Kind, kind.StepSpeed);
   if (m.Step == 1) {
     int f = FacingIndex(m.Direction);
-    int col = m.X + kStepX[f], row = m.Y + kStepY[f];
+    int col = m.X + DirectionDelta(f).dx, row = m.Y + DirectionDelta(f).dy;
     if (CellTaken(col, row)) {
       TurnAside(m);
       m.Step = 0;
@@ -220,8 +214,8 @@ void Move(int index, MonsterInstance& m, const MonsterKind& kind) {
     state::Occupancy.Set(m.X, m.Y, 0);
     m.X = col;
     m.Y = row;
-    m.OffsetX = -48 * kStepX[f];  // the picture starts where the monster stood
-    m.OffsetY = -32 * kStepY[f];
+    m.OffsetX = -48 * DirectionDelta(f).dx;  // the picture starts where the monster stood
+    m.OffsetY = -32 * DirectionDelta(f).dy;
     SlideMonster(m);
     m.AnimStep = 1;
     m.Frame = 32 + 6 * m.Direction + 1;
