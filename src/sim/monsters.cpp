@@ -140,18 +140,24 @@ void Wander(MonsterInstance& m) {
 
 // ---- the handlers ----------------------------------------------------------------------------
 
-void Stand(MonsterInstance& m, const MonsterKind& kind) {
+// The standing pictures, shared by standing and resting: the first at step 1, the next every
+// 11 ticks. True on a tick that turned to the next picture.
+bool TurnStandingPictures(MonsterInstance& m) {
   int d = m.Direction;
   if (m.Step == 1) {
     m.AnimStep = 1;
     m.Frame = 4 * d + 1;
   }
-  if (m.Step % 11 == 0) {
-    m.AnimStep += 1;
-    m.Frame = 4 * d + m.AnimStep;
-    if (m.AnimStep == 2 && state::Options.SoundOn && platform::Rnd() < 0.1)
-      PlayMonsterSound(kind, "-1.wav");
-  }
+  if (m.Step % 11 != 0) return false;
+  m.AnimStep += 1;
+  m.Frame = 4 * d + m.AnimStep;
+  return true;
+}
+
+void Stand(MonsterInstance& m, const MonsterKind& kind) {
+  if (TurnStandingPictures(m) && m.AnimStep == 2 && state::Options.SoundOn &&
+      platform::Rnd() < 0.1)
+    PlayMonsterSound(kind, "-1.wav");
   if (m.Step > 42) m.Step = 0;
 }
 
@@ -259,15 +265,7 @@ void Attack(int index, MonsterInstance& m, const MonsterKind& kind) {
 }
 
 void Rest(MonsterInstance& m, const MonsterKind& kind) {
-  int d = m.Direction;
-  if (m.Step == 1) {
-    m.AnimStep = 1;
-    m.Frame = 4 * d + 1;
-  }
-  if (m.Step % 11 == 0) {
-    m.AnimStep += 1;
-    m.Frame = 4 * d + m.AnimStep;
-  }
+  TurnStandingPictures(m);
   if (m.Step > kind.DcSleep) {
     m.Step = 0;
     m.State = platform::Rnd() < 0.2 ? kMoving : kChasing;
