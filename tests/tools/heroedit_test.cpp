@@ -1,5 +1,6 @@
 // The testers' heroedit tool on a real save file: it changes the number fields it is given,
-// refuses text columns and unknown names, and leaves the save sealed and readable.
+// sets skill records, refuses the other text columns and unknown names, and leaves the save
+// sealed and readable.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -49,7 +50,9 @@ int RunHeroedit(const fs::path& save, const std::string& fields) {
 
 TEST(Heroedit, SetsTheReturnPointAndLevelAndKeepsTheSaveSealed) {
   const fs::path save = MakeSealedSave();
-  ASSERT_EQ(RunHeroedit(save, "GoMain=33 GoSub=1 GoX=24 GoY=70 MapS=4 Level=30 Et7=2"), 0);
+  ASSERT_EQ(RunHeroedit(save, "GoMain=33 GoSub=1 GoX=24 GoY=70 MapS=4 Level=30 Et7=2 M9=F13 "
+                              "'M2=??1'"),
+            0);
   EXPECT_TRUE(data::IsSealed(save));
   state::ResetGameState();
   data::ReadSave(save, "游侠");
@@ -60,6 +63,8 @@ TEST(Heroedit, SetsTheReturnPointAndLevelAndKeepsTheSaveSealed) {
   EXPECT_EQ(state::Hero.MapS, 4);
   EXPECT_EQ(state::Hero.Level, 30);
   EXPECT_EQ(state::Hero.Et[7], 2);
+  EXPECT_EQ(state::Hero.M[9], "F13");
+  EXPECT_EQ(state::Hero.M[2], "??1");
 }
 
 TEST(Heroedit, PutsANewItemOfTheWorldsTableIntoASlot) {
@@ -80,7 +85,8 @@ TEST(Heroedit, PutsANewItemOfTheWorldsTableIntoASlot) {
 TEST(Heroedit, RefusesTextColumnsUnknownNamesItemsAndBadNumbersWithoutTouchingTheSave) {
   const fs::path save = MakeSealedSave(testing_support::CopyOfTestWorld());
   const std::string before = testing_support::ReadFile(save);
-  for (const char* fields : {"ID=5", "M20=1", "Colour=3", "Level=三十", "Level=", "=4", "Level",
+  for (const char* fields : {"ID=5", "M20=1", "M9=F93", "M9=F14", "M16=F11", "M9=F1", "Colour=3",
+                             "Level=三十", "Level=", "=4", "Level",
                              "Slot5=仙丹", "Slot121=布衣", "Level=3 Slot5=仙丹"})
     EXPECT_EQ(RunHeroedit(save, fields), 2) << fields;
   EXPECT_EQ(testing_support::ReadFile(save), before);

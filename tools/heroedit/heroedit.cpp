@@ -1,6 +1,6 @@
 // heroedit: sets fields of a saved hero, for testers who need a hero at a given place, level,
 // purse or in given gear without playing there first:
-//   heroedit Save/剑客.qxs GoMain=33 GoSub=1 GoX=24 GoY=70 MapS=4 Level=30 Slot5=明光铠
+//   heroedit Save/剑客.qxs GoMain=33 GoSub=1 GoX=24 GoY=70 MapS=4 Level=30 Slot5=明光铠 M9=F13
 // The next "故事继续" starts the hero at the return point (GoMain, GoSub, GoX, GoY). SlotN puts a
 // new item of the world's item table (the data folder the save lies in) into item slot N:
 // 1..10 are worn (5 the armour, 1 the weapon), 21..56 the bag.
@@ -84,6 +84,25 @@ void SetHeroNumber(platform::TableDb* save, const std::vector<std::string>& colu
                          {platform::DbValue::Int(*value)});
 }
 
+// Skill record `column` (M1..M15) of "Mn=record": "??" or a hot key F1..F8, then the skill's
+// level digit 0..3, as the skill page writes it ("M9=F13": the spirit at level 3 on F1). The
+// mode mark M20 and the other texts stay refused.
+void SetSkillRecord(platform::TableDb* save, const Assignment& a) {
+  const std::string& v = a.Value;
+  bool key = v.size() == 3 && (v.starts_with("??") || (v[0] == 'F' && v[1] >= '1' && v[1] <= '8'));
+  if (!key || v[2] < '0' || v[2] > '3')
+    throw RefusedArgument(a.Column + "=" + v + " is no skill record (\"??\" or F1..F8, then 0..3)");
+  platform::RunStatement(save, "UPDATE Save1 SET " + platform::QuoteIdentifier(a.Column) + " = ?",
+                         {platform::DbValue::Text(v)});
+}
+
+// M1..M15: the skill records.
+bool IsSkillRecord(const std::string& column) {
+  if (column.size() < 2 || column[0] != 'M') return false;
+  const std::optional<int64_t> n = ParseWholeNumber(column.substr(1));
+  return n && *n >= 1 && *n <= 15 && column[1] != '0';
+}
+
 // Writes the item table's row of `name` into the save's row of slot `slot`, as a new item: the
 // columns both tables have (names compared without case), half the price as its own worth, no
 // forging, experience or skill bonus.
@@ -123,8 +142,9 @@ int main(int argc, char** argv) {
   if (argc < 3) {
     std::fputs("usage: heroedit SAVE.qxs Column=number ... SlotN=item ...\n"
                "  sets whole-number columns of the hero's row (GoMain, GoSub, GoX, GoY, MapS,\n"
-               "  Level, Money, Et1..Et40 ...) and puts items of the world's item table into\n"
-               "  item slots 1..120 of a save file\n",
+               "  Level, Money, Et1..Et40 ...), skill records M1..M15 (M9=F13: skill 9 at\n"
+               "  level 3 on F1) and puts items of the world's item table into item slots\n"
+               "  1..120 of a save file\n",
                stderr);
     return 2;
   }
@@ -149,6 +169,8 @@ int main(int argc, char** argv) {
     for (const Assignment& a : assignments) {
       if (const std::optional<int> slot = SlotNumber(a.Column))
         PutItem(db, itemTable, *slot, a.Value);
+      else if (IsSkillRecord(a.Column))
+        SetSkillRecord(db, a);
       else
         SetHeroNumber(db, heroColumns, a);
     }
