@@ -51,10 +51,13 @@ end=$((2000 + seconds * 1000))
   echo '1750 click I_Nm'
   echo '1900 keydown Return'
   echo '1910 keyup Return'
-  # Hold the button on the cell east of the hero: whoever stands there is struck.
+  # Shift and the button held on the cell east of the hero: he swings there without moving,
+  # so the crowd closes in round him.
   echo '2000 mousemove 400 240'
+  echo '2005 keydown Left Shift'
   echo '2010 mousedown left 400 240'
   echo "$((end - 10)) mouseup left 400 240"
+  echo "$((end - 5)) keyup Left Shift"
   echo "$end end"
 } >"$work/fight.txt"
 "$build/src/wndclient" --headless --appdir "$work/hero-world" --play-demo "$work/fight.txt" --timedemo
