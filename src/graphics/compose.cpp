@@ -11,6 +11,7 @@
 #include "graphics/messages.h"
 #include "graphics/screen_effects.h"
 #include "graphics/texture_store.h"
+#include "magic/effects.h"
 #include "platform/input.h"
 #include "state/game_state.h"
 
@@ -86,11 +87,11 @@ Texture* BlackTile() {
 
 // ---- what other subsystems draw at their places in the frame -------------------------------
 
-// Not built yet: will draw the skill effects centred on the hero (skills 4 and 15).
-void DrawHeroCentredMagic() {}
+// The skill effects around the hero, under the actors; they strike as they are drawn.
+void DrawHeroCentredMagic() { magic::RunHeroAreaEffects(); }
 
-// Not built yet: will draw and run the magic effects of the other skills.
-void DrawOtherMagic() {}
+// Every other skill effect, over the actors; they strike, heal and pay as they are drawn.
+void DrawOtherMagic() { magic::RunMagicEffects(); }
 
 // ---- the passes ----------------------------------------------------------------------------
 

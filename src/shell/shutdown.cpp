@@ -4,6 +4,7 @@
 #include "audio/sound.h"
 #include "graphics/device.h"
 #include "graphics/texture_store.h"
+#include "magic/effect_images.h"
 #include "platform/gfx.h"
 #include "platform/ui.h"
 #include "shell/dialogs.h"
@@ -14,6 +15,7 @@ namespace shell {
 void ReleaseGraphics() {
   world::ReleaseMinimapPicture();
   graphics::ReleaseAllTextures();
+  magic::ReleaseEffectImages();
   graphics::ReleaseDevice();
   platform::CloseUi();
   platform::CloseVideo();

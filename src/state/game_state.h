@@ -200,6 +200,9 @@ struct EffectSlot {
   int Tick = 0;
   int Count = 0;  // chain or repeat count, or the caster mark
   int Param = 0;  // facing of a moving effect
+  // What a running shield added to the hero's DfMax and MfMax, so its end takes back exactly
+  // that even if its level changed meanwhile; 0 until it is paid for.
+  int AddedDfMax = 0, AddedMfMax = 0;
 };
 
 // A short picture effect; free while EffectKind is 0.

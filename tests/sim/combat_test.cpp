@@ -125,10 +125,17 @@ TEST_F(Combat, AQiSlashSwingStrikesNothingItselfAndNeedsFourMp) {
   Hero.Acc = 20;
   Hero.DcSpeed = 10;
   Hero.Mp = 4;
+  for (int slot = 1; slot <= state::kEffectSlotCount; ++slot) state::EffectSlots[slot].Skill = 3;
   sim::StartAttack();
   for (int tick = 0; tick < 7; ++tick) sim::PlayerStep();
   EXPECT_EQ(Monsters[1].Hp, 100);  // its wave, not the blade, does the damage
   EXPECT_EQ(Hero.Mp, 4);           // no wave started (no free effect), so nothing paid
+  state::EffectSlots = {};
+  sim::StartAttack();
+  for (int tick = 0; tick < 7; ++tick) sim::PlayerStep();
+  EXPECT_EQ(Hero.Mp, 0);  // a wave that started is paid for
+  EXPECT_EQ(state::EffectSlots[1].Skill, 4);
+  EXPECT_EQ(Monsters[1].Hp, 100);
   Hero.Mp = 3;                     // too little: an ordinary swing
   sim::StartAttack();
   for (int tick = 0; tick < 7; ++tick) sim::PlayerStep();
