@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include "menu/difficulty.h"
+#include "magic/skill_page.h"
 #include "menu/main_menu.h"
 #include "platform/clock.h"
 #include "platform/ui.h"
@@ -25,6 +26,7 @@ void DrawInterfacePass() {
   menu::DrawMainMenu();
   menu::DrawDifficultyPanel();
   sim::DrawHeroPanel();
+  magic::DrawSelectedSkill();
   script::DrawDialoguePanel();
   sysmenu::DrawSystemMenu();
   sim::DrawDeathPanel();
