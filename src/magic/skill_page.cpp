@@ -87,7 +87,8 @@ constexpr float kQuestionX = 30, kQuestionY = sim::kHeroPanelLowerY + 40;
 constexpr float kQuestionW = 242, kQuestionH = 78;
 constexpr float kStripX = 14, kStripY = sim::kHeroPanelLowerY + 178, kStripH = 24;
 constexpr float kPlateW = 30, kPlateH = 20, kPlateStep = 34;
-// Qmc sits right of the side bar, along the bottom of the window.
+// Qmc sits right of the side bar, along the bottom of the window; the open hero panel covers
+// that corner, so it is not drawn then.
 constexpr float kQmcX = 398, kQmcY = 448 - 44 - 4, kQmcSize = 44;
 
 // "是" or "否": a label whose background turns red under the mouse and goes back to the
@@ -158,8 +159,10 @@ int KeyPlateOf(const std::string& control) {
 
 }  // namespace
 
+bool SelectedSkillShown() { return world::BorderPanelsVisible && !Psys2.visible; }
+
 void DrawSelectedSkill() {
-  if (!world::BorderPanelsVisible) return;
+  if (!SelectedSkillShown()) return;
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(4, 4));
   if (ui::BeginPanel("Qmc", kQmcX, kQmcY, kQmcSize, kQmcSize) && !QmcPicture.empty()) {
     if (auto* icon = graphics::PanelPicture(QmcPicture)) {
@@ -297,7 +300,7 @@ void AddSkillPageToDump(std::map<std::string, bool>& panels,
   panels["Pf"] = KeyStripShown;
   for (int k = 1; k <= 8; ++k)
     labels["F(" + std::to_string(k) + ")"] = {false, {KeyPicture(k, KeyPressed[static_cast<size_t>(k)] ? 2 : 1)}};
-  panels["Qmc"] = world::BorderPanelsVisible;
+  panels["Qmc"] = SelectedSkillShown();
   labels["Qmc"] = {false, {QmcPicture}};
 }
 

@@ -25,7 +25,9 @@ std::array<std::string, 2> SkillTipLines(int n);
 // The tool tip of skill icon n: its two lines in the info box 280 pixels from the top.
 void ShowSkillTip(int n);
 
-// Draws Qmc, the selected skill's icon, beside the side bar while the world is shown.
+// Qmc, the selected skill's icon beside the side bar: shown with the side bar, except while
+// the hero panel lies over it.
+bool SelectedSkillShown();
 void DrawSelectedSkill();
 
 // Draws the page over the bag, inside the hero panel's window (the hero panel calls it).

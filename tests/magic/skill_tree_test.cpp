@@ -426,7 +426,8 @@ TEST(SkillTreeDemo, ANewHeroLearnsLightningBindsItToF3AndSelectsItByClicks) {
       "2200 click Lsply\n" + dump(2210, "learnt.json") +
       "2300 click McI(11) right\n" + dump(2310, "strip.json") +
       "2400 click F(3)\n" + dump(2410, "bound.json") +
-      "2500 keydown F3\n2510 keyup F3\n" + dump(2600, "selected.json") + "2700 end\n";
+      "2500 keydown F3\n2510 keyup F3\n" + dump(2520, "underpanel.json") +
+      "2550 click SysB4\n" + dump(2600, "selected.json") + "2700 end\n";
   testing_support::WriteFile(dir / "demo.txt", demo);
   auto run =
       testing_support::RunCommand({XIAYING_WNDCLIENT, "--headless", "--appdir", world.string(),
@@ -453,7 +454,12 @@ TEST(SkillTreeDemo, ANewHeroLearnsLightningBindsItToF3AndSelectsItByClicks) {
   EXPECT_EQ(bound["hero"]["M11"], "F31");
   EXPECT_EQ(bound["labels"]["Lsp(11)"], "F3");
 
+  auto underPanel = read("underpanel.json");
+  EXPECT_EQ(underPanel["hero"]["NowMc"], 11);
+  EXPECT_EQ(underPanel["panels"]["Qmc"], false);  // the open panel lies over its corner
+
   auto selected = read("selected.json");
+  EXPECT_EQ(selected["panels"]["Psys2"], false);
   EXPECT_EQ(selected["hero"]["NowMc"], 11);
   EXPECT_EQ(selected["panels"]["Qmc"], true);
   EXPECT_EQ(selected["labels"]["Qmc"], "\\date\\mgc\\ico\\11.bmp");
