@@ -299,7 +299,8 @@ void AddSkillPageToDump(std::map<std::string, bool>& panels,
   labels["Lsplynm"] = {false, {QuestionText}};
   panels["Pf"] = KeyStripShown;
   for (int k = 1; k <= 8; ++k)
-    labels["F(" + std::to_string(k) + ")"] = {false, {KeyPicture(k, KeyPressed[static_cast<size_t>(k)] ? 2 : 1)}};
+    labels["F(" + std::to_string(k) + ")"] = {
+        false, {KeyPicture(k, KeyPressed[static_cast<size_t>(k)] ? 2 : 1)}};
   panels["Qmc"] = SelectedSkillShown();
   labels["Qmc"] = {false, {QmcPicture}};
 }

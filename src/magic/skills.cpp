@@ -109,7 +109,8 @@ void PressSkillIcon(int n, bool rightButton) {
   AskedSkill = n;
   if (!rightButton) {
     if (CanLearnSkill(n)) {
-      QuestionText = std::string("学习『") + Skills[static_cast<size_t>(n)].LearnName + "』这个技能吗";
+      QuestionText =
+          std::string("学习『") + Skills[static_cast<size_t>(n)].LearnName + "』这个技能吗";
       QuestionShown = true;
     }
     sim::RefreshHeroPanel();

@@ -20,13 +20,13 @@ struct SkillInfo {
 // Skills 1..15; index 0 is empty.
 extern const std::array<SkillInfo, 16> Skills;
 
-extern int AskedSkill;        // the skill the question box (Psplyn) asks about, 0 none
-extern bool QuestionShown;    // Psplyn is open: the icons do not react
-extern std::string QuestionText;  // Lsplynm, the question asked
-extern int BindingSkill;      // the skill waiting for a key in the key strip (Pf), 0 none
-extern bool KeyStripShown;    // Pf is open
+extern int AskedSkill;                  // the skill the question box (Psplyn) asks about, 0 none
+extern bool QuestionShown;              // Psplyn is open: the icons do not react
+extern std::string QuestionText;        // Lsplynm, the question asked
+extern int BindingSkill;                // the skill waiting for a key in the key strip (Pf), 0 none
+extern bool KeyStripShown;              // Pf is open
 extern std::array<bool, 9> KeyPressed;  // F(k), k 1..8, shows its pressed picture
-extern int64_t LastCastTick;  // ms of the last cast started (far in the past: none yet)
+extern int64_t LastCastTick;            // ms of the last cast started (far in the past: none yet)
 
 // The level digit of the hero's skill n (the last character of Hero.M(n)), 0 when it has none.
 int SkillLevel(int n);

@@ -3,8 +3,8 @@
 
 #include <imgui.h>
 
-#include "menu/difficulty.h"
 #include "magic/skill_page.h"
+#include "menu/difficulty.h"
 #include "menu/main_menu.h"
 #include "platform/clock.h"
 #include "platform/ui.h"

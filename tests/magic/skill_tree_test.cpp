@@ -1,8 +1,6 @@
 // The skill tree as the player meets it: learning through the question box (asked again on
 // "是"), binding the hot keys, skill records of odd lengths, the cast started from standing
 // with its cooldown, costs and aim, and a demo that learns, binds and selects by clicks.
-#include "magic/skills.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +10,7 @@
 #include "graphics/screen_effects.h"
 #include "graphics/texture_store.h"
 #include "magic/effects.h"
+#include "magic/skills.h"
 #include "platform/clock.h"
 #include "platform/rnd.h"
 #include "shell/demo.h"
@@ -322,10 +321,10 @@ TEST_F(CastTrigger, TheAimFollowsMonstersAndTheMagicLock) {
     int spellX, spellY, lockedAfter;
   };
   const Case cases[] = {
-      {"a monster on the cursor cell is locked", true, 11, 0,
-       [] { PlaceMonster(1, 16, 13); }, 16, 13, 1},
-      {"without the lock nothing is locked", false, 11, 0, [] { PlaceMonster(1, 16, 13); }, 16,
-       13, 0},
+      {"a monster on the cursor cell is locked", true, 11, 0, [] { PlaceMonster(1, 16, 13); }, 16,
+       13, 1},
+      {"without the lock nothing is locked", false, 11, 0, [] { PlaceMonster(1, 16, 13); }, 16, 13,
+       0},
       {"the cursor on a monster's upper body aims one row down", true, 12, 0,
        [] { PlaceMonster(2, 16, 14); }, 16, 14, 2},
       {"an empty cell keeps to the locked monster in view", true, 11, 1,
@@ -338,8 +337,8 @@ TEST_F(CastTrigger, TheAimFollowsMonstersAndTheMagicLock) {
          state::Monsters[1].Hp = 0;
        },
        16, 13, 0},
-      {"a locked monster right of the view is let go", true, 11, 1,
-       [] { PlaceMonster(1, 21, 9); }, 16, 13, 0},
+      {"a locked monster right of the view is let go", true, 11, 1, [] { PlaceMonster(1, 21, 9); },
+       16, 13, 0},
       {"a locked monster on the view's top edge is let go", true, 11, 1,
        [] { PlaceMonster(1, 9, 5); }, 16, 13, 0},
       {"a locked number past the monster list is let go", true, 11, 7, [] {}, 16, 13, 0},
@@ -422,12 +421,11 @@ TEST(SkillTreeDemo, ANewHeroLearnsLightningBindsItToF3AndSelectsItByClicks) {
       "1750 click I_Nm\n1900 keydown Return\n1910 keyup Return\n"
       "2000 click SysB4\n"
       "2100 click McI(11)\n" +
-      dump(2110, "asked.json") +
-      "2200 click Lsply\n" + dump(2210, "learnt.json") +
-      "2300 click McI(11) right\n" + dump(2310, "strip.json") +
-      "2400 click F(3)\n" + dump(2410, "bound.json") +
-      "2500 keydown F3\n2510 keyup F3\n" + dump(2520, "underpanel.json") +
-      "2550 click SysB4\n" + dump(2600, "selected.json") + "2700 end\n";
+      dump(2110, "asked.json") + "2200 click Lsply\n" + dump(2210, "learnt.json") +
+      "2300 click McI(11) right\n" + dump(2310, "strip.json") + "2400 click F(3)\n" +
+      dump(2410, "bound.json") + "2500 keydown F3\n2510 keyup F3\n" +
+      dump(2520, "underpanel.json") + "2550 click SysB4\n" + dump(2600, "selected.json") +
+      "2700 end\n";
   testing_support::WriteFile(dir / "demo.txt", demo);
   auto run =
       testing_support::RunCommand({XIAYING_WNDCLIENT, "--headless", "--appdir", world.string(),
