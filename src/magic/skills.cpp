@@ -130,8 +130,9 @@ void LearnAskedSkill() {
   int n = AskedSkill;
   QuestionShown = false;
   // Points, levels or the skill before it may have changed while the question stood open
-  // (a potion of skill, a script, an item taken off): ask the table again.
-  if (!CanLearnSkill(n)) return;
+  // (a script, an item taken off): ask the table again. A transformation begun meanwhile
+  // refuses too, as the icons do: its end would give back the values from before the lesson.
+  if (!CanLearnSkill(n) || graphics::BodyPic > 99) return;
   state::PlayerRecord& hero = state::Hero;
   hero.SpPoint -= NextLevelCost(n);
   int level = SkillLevel(n) + 1;

@@ -58,8 +58,8 @@ std::string KeyPicture(int k, int pressed);
 // hero is transformed or the question box is open.
 void PressSkillIcon(int n, bool rightButton);
 
-// "是" in the question box: learns the next level of AskedSkill, when it still may be learned,
-// with its extra effects; closes the box either way.
+// "是" in the question box: learns the next level of AskedSkill, when it still may be learned
+// and the hero is not transformed, with its extra effects; closes the box either way.
 void LearnAskedSkill();
 
 // "否" in the question box: closes it.

@@ -111,10 +111,12 @@ TEST_F(SkillTree, YesAsksAgainWhatMayHaveChangedSinceTheQuestion) {
       {"the points were spent", [] { Hero.SpPoint = 2; }},
       {"the predecessor fell below level 2", [] { Hero.M[11] = "??1"; }},
       {"the skill reached level 3 meanwhile", [] { Hero.M[12] = "??3"; }},
+      {"the hero was transformed meanwhile", [] { graphics::BodyPic = 101; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     magic::ResetSkillsState();
+    graphics::BodyPic = 0;
     Hero.M[11] = "??2";
     Hero.M[12] = "??0";
     Hero.SpPoint = 3;
