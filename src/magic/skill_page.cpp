@@ -1,4 +1,5 @@
-// The skill page: icons, tree lines, tool tips.
+// The skill page: icons, tree lines, tool tips, the learning question, the key strip, and the
+// selected skill's icon beside the side bar.
 #include "magic/skill_page.h"
 
 #include <imgui.h>
@@ -8,6 +9,8 @@
 #include "platform/ui.h"
 #include "sim/hero_panel.h"
 #include "sim/stats.h"
+#include "state/game_state.h"
+#include "world/minimap.h"
 
 namespace magic {
 
@@ -78,7 +81,101 @@ ImU32 LineColour(int colour) {
   }
 }
 
+// The learning question (Psplyn) over the middle of the page, and the key strip (Pf) under
+// the icons, where it hides none of them.
+constexpr float kQuestionX = 30, kQuestionY = sim::kHeroPanelLowerY + 40;
+constexpr float kQuestionW = 242, kQuestionH = 78;
+constexpr float kStripX = 14, kStripY = sim::kHeroPanelLowerY + 178, kStripH = 24;
+constexpr float kPlateW = 30, kPlateH = 20, kPlateStep = 34;
+// Qmc sits right of the side bar, along the bottom of the window; the open hero panel covers
+// that corner, so it is not drawn then.
+constexpr float kQmcX = 398, kQmcY = 448 - 44 - 4, kQmcSize = 44;
+
+// "是" or "否": a label whose background turns red under the mouse and goes back to the
+// title-bar-text colour when the mouse moves on.
+void DrawAnswerLabel(const char* control, const char* caption) {
+  ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(236, 236, 236, 255));
+  ImGui::PushStyleColor(ImGuiCol_ButtonHovered, IM_COL32(210, 30, 30, 255));
+  ImGui::PushStyleColor(ImGuiCol_ButtonActive, IM_COL32(210, 30, 30, 255));
+  ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(0, 0, 0, 255));
+  if (ImGui::Button((std::string(caption) + "##" + control).c_str(), ImVec2(48, 22)))
+    ui::QueueUiAction({control, ""});
+  ui::NoteLastDrawnControl(control);
+  ImGui::PopStyleColor(4);
+}
+
+void DrawSkillQuestion() {
+  if (!QuestionShown) return;
+  ImGui::SetCursorPos(ImVec2(kQuestionX, kQuestionY));
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, IM_COL32(40, 32, 24, 250));
+  if (ImGui::BeginChild("Psplyn", ImVec2(kQuestionW, kQuestionH), true)) {
+    ImGui::TextUnformatted(QuestionText.c_str());
+    ui::NoteLastDrawnControl("Lsplynm");
+    ImGui::SetCursorPos(ImVec2(40, 42));
+    DrawAnswerLabel("Lsply", "是");
+    ImGui::SameLine(0, 58);
+    DrawAnswerLabel("Lspln", "否");
+  }
+  ImGui::EndChild();
+  ImGui::PopStyleColor();
+}
+
+// One key plate F(k): pressing shows it pressed, letting go binds the key.
+void DrawKeyPlate(int k) {
+  std::string control = "F(" + std::to_string(k) + ")";
+  bool pressed = KeyPressed[static_cast<size_t>(k)];
+  ImGui::SetCursorPos(ImVec2(4 + (k - 1) * kPlateStep, 2));
+  if (auto* plate = graphics::PanelPicture(KeyPicture(k, pressed ? 2 : 1))) {
+    auto events = platform::UiPictureButton(control.c_str(), plate, nullptr, kPlateW, kPlateH);
+    if (events.pressed) ui::QueueUiAction({control, "down"});
+    if (events.released) ui::QueueUiAction({control, "up"});
+  } else {
+    // Without its plates the strip still works, as captioned buttons.
+    if (pressed) ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(160, 110, 30, 255));
+    ImGui::Button(("F" + std::to_string(k) + "##" + control).c_str(), ImVec2(kPlateW, kPlateH));
+    if (pressed) ImGui::PopStyleColor();
+    if (ImGui::IsItemActivated()) ui::QueueUiAction({control, "down"});
+    if (ImGui::IsItemDeactivated()) ui::QueueUiAction({control, "up"});
+  }
+  ui::NoteLastDrawnControl(control.c_str());
+}
+
+void DrawKeyStrip() {
+  if (!KeyStripShown) return;
+  ImGui::SetCursorPos(ImVec2(kStripX, kStripY));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+  if (ImGui::BeginChild("Pf", ImVec2(8 * kPlateStep + 4, kStripH), false))
+    for (int k = 1; k <= 8; ++k) DrawKeyPlate(k);
+  ImGui::EndChild();
+  ImGui::PopStyleVar();
+}
+
+// The control F(k) of an action: k, or 0 when the name is not a key plate's.
+int KeyPlateOf(const std::string& control) {
+  if (control.size() != 4 || !control.starts_with("F(") || control[3] != ')') return 0;
+  int k = control[2] - '0';
+  return k >= 1 && k <= 8 ? k : 0;
+}
+
 }  // namespace
+
+bool SelectedSkillShown() { return world::BorderPanelsVisible && !Psys2.visible; }
+
+void DrawSelectedSkill() {
+  if (!SelectedSkillShown()) return;
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(4, 4));
+  if (ui::BeginPanel("Qmc", kQmcX, kQmcY, kQmcSize, kQmcSize) && !QmcPicture.empty()) {
+    if (auto* icon = graphics::PanelPicture(QmcPicture)) {
+      platform::UiPicture(icon, kQmcSize - 8, kQmcSize - 8);
+    } else if (state::Hero.NowMc >= 1 && state::Hero.NowMc <= 15) {
+      // Without the icon file the skill's name stands in for it.
+      ImGui::TextUnformatted(
+          state::FirstChars(Skills[static_cast<size_t>(state::Hero.NowMc)].LearnName, 2).c_str());
+    }
+  }
+  ImGui::End();
+  ImGui::PopStyleVar();
+}
 
 void DrawSkillPage() {
   ImVec2 origin = ImGui::GetWindowPos();
@@ -121,6 +218,8 @@ void DrawSkillPage() {
   // The tool tip follows the mouse over the icons; only a change is an action, so hovering
   // does not repaint the window over and over.
   if (hovered != Psys2.tipSkill) ui::QueueUiAction({"McI", std::to_string(hovered)});
+  DrawKeyStrip();
+  DrawSkillQuestion();
 }
 
 void ShowWholeSkillPage() {
@@ -166,6 +265,16 @@ bool RunSkillPageAction(const ui::UiAction& action) {
     }
   } else if (c.starts_with("McI(")) {
     PressSkillIcon(std::stoi(c.substr(4)), action.value == "right");
+  } else if (c == "Lsply") {
+    LearnAskedSkill();
+  } else if (c == "Lspln") {
+    CloseSkillQuestion();
+  } else if (int k = KeyPlateOf(c)) {
+    if (action.value == "down") {
+      PressKeyPlate(k);
+    } else {
+      BindKeyToSkill(k);
+    }
   } else {
     return false;
   }
@@ -186,8 +295,19 @@ void AddSkillPageToDump(std::map<std::string, bool>& panels,
     panels[line.control] = Psys2.lineShown[line.control];
     labels[line.control] = {false, {kColourNames[p.*line.colour & 3]}};
   }
+  panels["Psplyn"] = QuestionShown;
+  labels["Lsplynm"] = {false, {QuestionText}};
+  panels["Pf"] = KeyStripShown;
+  for (int k = 1; k <= 8; ++k)
+    labels["F(" + std::to_string(k) + ")"] = {
+        false, {KeyPicture(k, KeyPressed[static_cast<size_t>(k)] ? 2 : 1)}};
+  panels["Qmc"] = SelectedSkillShown();
+  labels["Qmc"] = {false, {QmcPicture}};
 }
 
-void ResetSkillPageState() { QmcPicture.clear(); }
+void ResetSkillPageState() {
+  QmcPicture.clear();
+  ResetSkillsState();
+}
 
 }  // namespace magic

@@ -1,5 +1,6 @@
 // The skill page (Pmc) of the hero panel: the fifteen skill icons with their key labels, the
-// lines of the skill tree, the tool tips, and the selected skill's icon (Qmc).
+// lines of the skill tree, the tool tips, the learning question (Psplyn), the key strip (Pf),
+// and the selected skill's icon (Qmc).
 #pragma once
 #include <array>
 #include <map>
@@ -24,6 +25,11 @@ std::array<std::string, 2> SkillTipLines(int n);
 // The tool tip of skill icon n: its two lines in the info box 280 pixels from the top.
 void ShowSkillTip(int n);
 
+// Qmc, the selected skill's icon beside the side bar: shown with the side bar, except while
+// the hero panel lies over it.
+bool SelectedSkillShown();
+void DrawSelectedSkill();
+
 // Draws the page over the bag, inside the hero panel's window (the hero panel calls it).
 void DrawSkillPage();
 
@@ -34,7 +40,8 @@ bool RunSkillPageAction(const ui::UiAction& action);
 void AddSkillPageToDump(std::map<std::string, bool>& panels,
                         std::map<std::string, ui::ControlText>& labels);
 
-// Forgets the selected skill's icon (start-up, tests).
+// Forgets the selected skill's icon, the question, the key strip and the last cast
+// (start-up, tests).
 void ResetSkillPageState();
 
 }  // namespace magic

@@ -97,6 +97,13 @@ std::string ParseEventBody(std::string_view rest, DemoEvent& e) {
     e.kind = DemoEventKind::Click;
     e.control = std::string(NextWord(rest));
     if (e.control.empty()) return "expected a control name";
+    // The button is optional: a plain `click` is a left one.
+    std::string_view button = NextWord(rest);
+    if (!button.empty()) {
+      auto right = ParseButton(button);
+      if (!right) return "expected left or right after the control name";
+      e.rightButton = *right;
+    }
     return needEndOfLine();
   }
   if (verb == "choose") {
@@ -209,7 +216,7 @@ std::string FormatDemoEvent(const DemoEvent& e) {
     case DemoEventKind::MouseMove:
       return line + "mousemove " + point();
     case DemoEventKind::Click:
-      return line + "click " + e.control;
+      return line + "click " + e.control + (e.rightButton ? " right" : "");
     case DemoEventKind::Choose:
       return line + "choose " + e.control + " " + e.text;
     case DemoEventKind::Text:

@@ -31,7 +31,7 @@ struct DemoEvent {
   int64_t timeMs = 0;
   DemoEventKind kind = DemoEventKind::End;
   int key = 0;               // KeyDown/KeyUp: platform::Key
-  bool rightButton = false;  // MouseDown/MouseUp
+  bool rightButton = false;  // MouseDown/MouseUp, Click
   int x = 0, y = 0;          // mouse events
   std::string control;       // Click, Choose
   std::string text;          // Choose item, Text, AnswerText, Screenshot/Dump file

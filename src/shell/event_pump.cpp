@@ -183,6 +183,7 @@ void ClickControl(const DemoEvent& e) {
   }
   if (!rect) FailDemoLine(e, "no control named '" + e.control + "' on screen");
   platform::InputEvent in;
+  in.button = e.rightButton ? platform::MouseButton::Right : platform::MouseButton::Left;
   in.x = rect->x + rect->width / 2;
   in.y = rect->y + rect->height / 2;
   for (auto kind : {platform::InputKind::MouseMove, platform::InputKind::MouseDown,

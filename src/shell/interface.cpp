@@ -3,6 +3,7 @@
 
 #include <imgui.h>
 
+#include "magic/skill_page.h"
 #include "menu/difficulty.h"
 #include "menu/main_menu.h"
 #include "platform/clock.h"
@@ -25,6 +26,7 @@ void DrawInterfacePass() {
   menu::DrawMainMenu();
   menu::DrawDifficultyPanel();
   sim::DrawHeroPanel();
+  magic::DrawSelectedSkill();
   script::DrawDialoguePanel();
   sysmenu::DrawSystemMenu();
   sim::DrawDeathPanel();

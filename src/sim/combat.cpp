@@ -15,6 +15,7 @@
 #include "magic/effects.h"
 #include "magic/skills.h"
 #include "magic/transformation.h"
+#include "platform/clock.h"
 #include "platform/rnd.h"
 #include "sim/hero_save.h"
 #include "sim/life.h"
@@ -34,6 +35,7 @@ namespace {
 using state::Hero;
 
 constexpr int kTopLevel = 99;
+constexpr int64_t kCastCooldownMs = 1500;
 
 // A whole number in 0..n-1 from a fresh draw; n of 0 gives 0 (the draw is still made, so the
 // sequence of draws never depends on the values).
@@ -134,6 +136,34 @@ void ReleaseCastSkill() {
   }
 }
 
+// The cell a cast aims at: the cursor cell, or the monster whose upper body the cursor is on;
+// with the magic lock the bolt and the whirlwind keep to the locked monster while it lives
+// in the view.
+void AimSpell() {
+  SpellX = state::CamX + graphics::CursorCol + 1;
+  SpellY = state::CamY + graphics::CursorRow + 1;
+  bool lock = state::Options.MagicLock;
+  int here = state::Occupancy.Get(SpellX, SpellY);
+  int below = state::Occupancy.Get(SpellX, SpellY + 1);
+  if (ValidMonster(here)) {
+    if (lock) magic::LockedTarget = here;
+  } else if (ValidMonster(below)) {
+    SpellY += 1;
+    if (lock) magic::LockedTarget = below;
+  } else if (lock && (Hero.NowMc == 11 || Hero.NowMc == 13) && magic::LockedTarget > 0) {
+    // A number past the monster list can only be stale: it is dropped like a dead one.
+    int t = magic::LockedTarget;
+    const state::MonsterInstance* m = ValidMonster(t) ? &state::Monsters[t] : nullptr;
+    int k = m ? m->X - state::CamX : 0, j = m ? m->Y - state::CamY : 0;
+    if (!m || m->Hp < 1 || k < 1 || k > 15 || j < 1 || j > 14) {
+      magic::LockedTarget = 0;
+    } else {
+      SpellX = m->X;
+      SpellY = m->Y;
+    }
+  }
+}
+
 // What a living monster suffers besides the damage: paralysis, the hero's life drain, poison,
 // and the hit reaction of a monster that was not already fighting.
 void ApplySwingExtras(state::MonsterInstance& m) {
@@ -197,8 +227,20 @@ void CastState() {
   }
 }
 
-// Not built yet: will face the cursor and begin casting the selected skill.
-bool TryStartCast() { return false; }
+bool TryStartCast() {
+  if (CastHeld != 1 || state::HeroState != "停" || HeroParalysis > 0) return false;
+  if (Hero.NowMc <= 0 || Hero.McMax <= 0) return false;
+  int64_t now = platform::TickCount();
+  if (now - magic::LastCastTick <= kCastCooldownMs) return false;
+  AimAtCursor();
+  if (WeaponExp() >= 1 && WeaponExp() <= 9999) WeaponExp() += 1;
+  state::HeroState = "魔法";
+  ActionTick = 1;
+  ActionStep = 0;
+  AimSpell();
+  magic::LastCastTick = now;
+  return true;
+}
 
 void ResolveSwing(int index) {
   if (!ValidMonster(index)) return;
