@@ -6,6 +6,7 @@
 #include "graphics/device.h"
 #include "graphics/texture_store.h"
 #include "magic/skill_page.h"
+#include "magic/skills.h"
 #include "menu/difficulty.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
@@ -50,26 +51,13 @@ void ShowStoryPicture(int entry) {
 
 }  // namespace
 
-int RegenIntervalFor(char level) {
-  switch (level) {
-    case '1':
-      return 6000;
-    case '2':
-      return 5000;
-    case '3':
-      return 3500;
-    default:
-      return 8000;
-  }
-}
-
 void PrepareWorldEntry() {
   data::LoadMonsterKinds(state::GameLevel);
   data::LoadItemTable();  // drops, shops and scripts look items up all the time
   if (state::ExpertMode)
     for (int k = 1; k <= state::MonsterKindCount; ++k)
       state::MonsterKinds[k].Hp += state::MonsterKinds[k].Hp / 2;
-  state::RegenInterval = RegenIntervalFor(state::Hero.M[6].empty() ? '0' : state::Hero.M[6].back());
+  state::RegenInterval = magic::RegenIntervalForLevel(magic::SkillLevel(6));
   sim::RefreshItemIcons();
   sim::RefreshHeroPanel();
   sysmenu::ReadOptions();

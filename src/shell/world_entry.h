@@ -14,7 +14,5 @@ void PrepareWorldEntry();
 // the three closing pictures and ends the program.
 [[noreturn]] void EndGame();
 
-// The regeneration interval for skill 6's level digit.
-int RegenIntervalFor(char level);
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "magic/skill_page.h"
+#include "magic/skills.h"
 #include "menu/difficulty.h"
 #include "platform/paths.h"
 #include "shell/interface.h"
@@ -63,10 +64,11 @@ TEST_F(WorldEntry, ALockedButtonNeitherPressesNorStarts) {
 }
 
 TEST_F(WorldEntry, RegenerationFollowsTheLevelOfNaturesPower) {
-  EXPECT_EQ(shell::RegenIntervalFor('0'), 8000);
-  EXPECT_EQ(shell::RegenIntervalFor('1'), 6000);
-  EXPECT_EQ(shell::RegenIntervalFor('2'), 5000);
-  EXPECT_EQ(shell::RegenIntervalFor('3'), 3500);
+  EXPECT_EQ(magic::RegenIntervalForLevel(0), 8000);
+  EXPECT_EQ(magic::RegenIntervalForLevel(1), 6000);
+  EXPECT_EQ(magic::RegenIntervalForLevel(2), 5000);
+  EXPECT_EQ(magic::RegenIntervalForLevel(3), 3500);
+  EXPECT_EQ(magic::RegenIntervalForLevel(5), 3500);  // a skill item's extra level is no slower
 }
 
 TEST_F(WorldEntry, EntryReadsTheLevelsMonstersAndPreparesThePanels) {
