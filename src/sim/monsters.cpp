@@ -272,17 +272,22 @@ void Rest(MonsterInstance& m, const MonsterKind& kind) {
   }
 }
 
-void ReactToHit(MonsterInstance& m, const MonsterKind& kind) {
+// The pictures of a hit and of dying, which share one row of the sheet: the first at step 1,
+// the next every 4 ticks. True on a tick that turned to the next picture.
+bool TurnFallingPictures(MonsterInstance& m) {
   int d = m.Direction;
   if (m.Step == 1) {
     m.AnimStep = 1;
     m.Frame = 128 + 10 * d + 1;
   }
-  if (m.Step % 4 == 0) {
-    m.AnimStep += 1;
-    m.Frame = 128 + 10 * d + m.AnimStep;
-    if (m.AnimStep == 2) PlayMonsterSound(kind, "-3.wav");
-  }
+  if (m.Step % 4 != 0) return false;
+  m.AnimStep += 1;
+  m.Frame = 128 + 10 * d + m.AnimStep;
+  return true;
+}
+
+void ReactToHit(MonsterInstance& m, const MonsterKind& kind) {
+  if (TurnFallingPictures(m) && m.AnimStep == 2) PlayMonsterSound(kind, "-3.wav");
   if (m.Step >= 12) {
     // A monster that cannot see its attacker flinches again instead of going after him.
     if (HeroInvisible == 0) m.State = kChasing;
@@ -292,14 +297,7 @@ void ReactToHit(MonsterInstance& m, const MonsterKind& kind) {
 }
 
 void Die(int index, MonsterInstance& m, const MonsterKind& kind) {
-  int d = m.Direction;
-  if (m.Step == 1) {
-    m.AnimStep = 1;
-    m.Frame = 128 + 10 * d + 1;
-  }
-  if (m.Step % 4 == 0) {
-    m.AnimStep += 1;
-    m.Frame = 128 + 10 * d + m.AnimStep;
+  if (TurnFallingPictures(m)) {
     if (m.AnimStep == 4) PlayMonsterSound(kind, "-4.wav");
     if (m.AnimStep == 5) {
       items::RollDrops(index);
