@@ -1,6 +1,7 @@
 // The picture sets of the skill effects, read once per set.
 #include "magic/effect_images.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -91,13 +92,14 @@ std::vector<graphics::Offset> ParseEffectOffsets(std::string_view text, int fram
   return offsets;
 }
 
-void DrawEffectFrame(int set, int frame, int x, int y) {
+void DrawEffectFrame(int set, int frame, int x, int y, int alpha) {
   if (!KnownSet(set) || frame < 1 || frame > kSetFrames[set]) return;
   EffectImageSet& s = gSets[set];
   if (!s.Loaded) LoadEffectSet(set);
   if (frame > static_cast<int>(s.Offsets.size()) || !s.Frames[frame]) return;
   const graphics::Offset& o = s.Offsets[frame - 1];
-  platform::DrawSprite(s.Frames[frame], nullptr, x + o.x, y + o.y, {255, 255, 255, 255});
+  const auto a = static_cast<uint8_t>(std::clamp(alpha, 0, 255));
+  platform::DrawSprite(s.Frames[frame], nullptr, x + o.x, y + o.y, {255, 255, 255, a});
 }
 
 bool EffectSetLoaded(int set) { return KnownSet(set) && gSets[set].Loaded; }

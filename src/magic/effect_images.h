@@ -18,10 +18,11 @@ int EffectSetFrameCount(int set);
 // dropped. At most `frames` pairs are kept.
 std::vector<graphics::Offset> ParseEffectOffsets(std::string_view text, int frames);
 
-// Draws frame `frame` of set `set` with its top-left at (x, y) plus the frame's offsets, in white.
+// Draws frame `frame` of set `set` with its top-left at (x, y) plus the frame's offsets, in white
+// at `alpha` (clamped to 0..255; fading effects pass less than 255).
 // Nothing for a frame outside the set, a picture that could not be read, or a frame the offset
 // file gives no offsets for (a short offset file draws what it has, logged once per set).
-void DrawEffectFrame(int set, int frame, int x, int y);
+void DrawEffectFrame(int set, int frame, int x, int y, int alpha = 255);
 
 // True once set n was read (tests).
 bool EffectSetLoaded(int set);

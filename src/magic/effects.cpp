@@ -1,6 +1,6 @@
 // Running effects of the hero's skills: the five slots, their start rules, and the handlers of
 // the weapon skills (2, 3, 4), corpse refining (5), the shield (7), healing (8) and snow (10).
-// The attack spells (11..15) have their places here and are freed at once until they are built.
+// The attack spells (11..15) live in attack_spells.cpp.
 #include "magic/effects.h"
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "graphics/messages.h"
 #include "graphics/screen_effects.h"
 #include "items/inventory.h"
+#include "magic/attack_spells.h"
 #include "magic/effect_images.h"
 #include "magic/skills.h"
 #include "magic/snowflakes.h"
@@ -242,23 +243,6 @@ bool RunSnow(EffectSlot& s) {
   return true;
 }
 
-// ---- the attack spells ---------------------------------------------------------------------
-
-// Not built yet: will strike the monster on the target cell with lightning.
-void RunLightning(EffectSlot& s) { Free(s); }
-
-// Not built yet: will roll the stone cell by cell in the facing direction.
-void RunRollingStone(EffectSlot& s) { Free(s); }
-
-// Not built yet: will whirl over the 3 × 3 block around the target cell.
-void RunWhirlwind(EffectSlot& s) { Free(s); }
-
-// Not built yet: will charge the wind cell by cell in the facing direction.
-void RunChargingWind(EffectSlot& s) { Free(s); }
-
-// Not built yet: will burn the cells around the hero, repeating while its count lasts.
-void RunFireFormation(EffectSlot& s) { Free(s); }
-
 // ---- the slots -------------------------------------------------------------------------------
 
 bool HasEffectSlot(int skill) {
@@ -291,14 +275,12 @@ bool RunSlot(EffectSlot& s) {
     case 10:
       return RunSnow(s);
     case 11:
-      RunLightning(s);
-      return true;
+      return RunLightning(s);
     case 12:
       RunRollingStone(s);
       return true;
     case 13:
-      RunWhirlwind(s);
-      return true;
+      return RunWhirlwind(s);
     case 14:
       RunChargingWind(s);
       return true;
@@ -375,6 +357,11 @@ int MonsterAt(int col, int row) {
 
 void HitMonster(int m, int d) {
   if (m < 1 || m > state::MonsterCount || m > state::kMaxMonsters) return;
+  HitMonster(m, d, state::Monsters[m].X - 1, state::Monsters[m].Y - 1);
+}
+
+void HitMonster(int m, int d, int shownX, int shownY) {
+  if (m < 1 || m > state::MonsterCount || m > state::kMaxMonsters) return;
   d = std::max(d, 1);
   state::MonsterInstance& monster = state::Monsters[m];
   monster.Hp -= d;
@@ -383,7 +370,7 @@ void HitMonster(int m, int d) {
   } else {
     monster.HitFlag = 1;
   }
-  graphics::AddFloatingText(std::to_string(d), monster.X - 1, monster.Y - 1, 100, 100, 255);
+  graphics::AddFloatingText(std::to_string(d), shownX, shownY, 100, 100, 255);
 }
 
 int MagicDefence(const state::MonsterKind& kind) {

@@ -44,6 +44,8 @@ int MonsterAt(int col, int row);
 // Hits monster m for d (at least 1): its Hp falls (to 0 at most: the monster step turns it into
 // a corpse), a survivor gets HitFlag 1, and the number rises over its cell in blue.
 void HitMonster(int m, int d);
+// The same with the number shown over another cell (shownX, shownY: cell number − 1).
+void HitMonster(int m, int d, int shownX, int shownY);
 
 // A monster kind's magic defence for one blow: Mf..MfMax.
 int MagicDefence(const state::MonsterKind& kind);
