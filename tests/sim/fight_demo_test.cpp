@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "data/seal.h"
-#include "data/table_store.h"
+#include "support/demo_world.h"
 #include "support/test_support.h"
 #include "world/map_fixture.h"
 
@@ -16,44 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using testing_support::ReadFile;
-
-struct KindRow {
-  const char* name;
-  int pic, hp, dc, dcMax, nb, ex, eye, actType, dcSpeed, dcSleep;
-  const char* items;
-};
-
-// Adds monster kinds to the normal difficulty's table of a world, keeping the table sealed.
-void AddMonsterKinds(const fs::path& world, const std::vector<KindRow>& rows) {
-  fs::path table = world / "date/Rpg/21.dat";
-  data::Unseal(table);
-  data::OpenStore(data::ConnectionText(table.string()));
-  data::Query(data::StoreQuery{"Mon1", {}});
-  for (const KindRow& k : rows) {
-    data::AddRow();
-    auto number = [](const char* column, int v) { data::Set(column, data::StoreValue::Number(v)); };
-    data::Set("MonName", data::StoreValue::Text(k.name));
-    data::Set("Wav", data::StoreValue::Text("鸡"));
-    data::Set("Items", data::StoreValue::Text(k.items));
-    number("Pic", k.pic);
-    number("Hp", k.hp);
-    number("Dc", k.dc);
-    number("DcMax", k.dcMax);
-    number("Nb", k.nb);
-    number("Ex", k.ex);
-    number("Eye", k.eye);
-    number("Type", 1);
-    number("ActType", k.actType);
-    number("DcSpeed", k.dcSpeed);
-    number("StepSpeed", 4);
-    number("DcSleep", k.dcSleep);
-    for (const char* c : {"R", "G", "B", "A"}) number(c, 255);
-    data::CommitRow();
-  }
-  data::CloseQuery();
-  data::CloseStore();
-  data::Seal(table);
-}
 
 // The new hero's first place, map 1 sub-map 1, becomes a bare 26 × 26 yard: the dummy east of
 // his start cell (13, 13), a post north of him (so the first free cell around the dummy is the
@@ -82,7 +43,7 @@ const json* Item(const json& dump, int slot) {
 
 TEST(FightDemo, AKillADropWornTwoLevelsADeathAndTheWayBack) {
   fs::path world = testing_support::CopyOfTestWorld();
-  AddMonsterKinds(world, {
+  testing_support::AddMonsterKinds(world, {
                              // never notices, always struck, drops a sword for sure
                              {"木人桩", 1, 6, 0, 0, -6, 50, 1, 0, 10, 2000, "1/木剑 "},
                              // casts from afar, slowly, and no hero survives it
