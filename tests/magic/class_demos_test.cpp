@@ -25,10 +25,12 @@ struct ClassCase {
   int mpSpentPerUse;
 };
 
-// A dummy east of the new hero's cell (13, 13) that never notices him and never dodges.
+// A dummy east of the new hero's cell (13, 13) that never dodges. It sees only next to itself,
+// so it turns on the hero at once and then stays beside him, striking and resting, instead of
+// wandering off.
 fs::path MakeYard() {
   fs::path world = testing_support::CopyOfTestWorld();
-  testing_support::AddMonsterKinds(world, {{"木人桩", 1, kDummyHp, 0, 0, -6, 1, 0, 0, 10, 2000, ""}});
+  testing_support::AddMonsterKinds(world, {{"木人桩", 1, kDummyHp, 0, 0, -6, 1, 1, 0, 10, 2000, ""}});
   auto cell = [](int col, int row) -> map_fixture::Cell {
     if (col == 14 && row == 13) return {"", "", "M木人桩", ""};
     return {};
@@ -38,7 +40,7 @@ fs::path MakeYard() {
 }
 
 std::string Menu(const char* zhiYe, bool create) {
-  std::string lines = "300 keydown Return\n300 keyup Return\n900 keydown Return\n900 keyup Return\n";
+  std::string lines = "seed 7\n300 keydown Return\n300 keyup Return\n900 keydown Return\n900 keyup Return\n";
   if (create)
     return lines + "1300 click ID\n1310 text 侠客\n1320 choose Cb " + zhiYe +
            "\n1330 click Command1\n1400 end\n";
