@@ -13,6 +13,7 @@
 #include "graphics/messages.h"
 #include "graphics/screen_effects.h"
 #include "graphics/texture_store.h"
+#include "platform/clock.h"
 #include "platform/rnd.h"
 #include "sim/hero_save.h"
 #include "sim/life.h"
@@ -30,6 +31,8 @@ using state::Monsters;
 class Combat : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The clock at 0, where no regeneration or pool point is due, whatever ran before.
+    platform::SetClockMode(platform::ClockMode::Virtual, 0);
     Hero.SubMap = 1;
     state::SubMapWidth[1] = state::SubMapHeight[1] = 30;
     state::CamX = state::CamY = 5;
