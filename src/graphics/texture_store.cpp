@@ -29,7 +29,6 @@ const std::string kTextureFailureMessage =
     "仔细阅读本游戏的帮助文档可能会帮助您解决该问题。";
 
 constexpr int kSpFrames[11] = {0, 8, 6, 4, 8, 7, 8, 8, 8, 6, 7};
-constexpr int kMagicFrames[16] = {0, 0, 48, 48, 32, 10, 0, 6, 10, 6, 3, 8, 8, 12, 0, 12};
 
 using EntryMap = std::unordered_map<int, TextureEntry>;
 
@@ -44,9 +43,6 @@ std::array<TextureEntry, kHeroFrames + 1> gWeaponFrames;
 std::unordered_map<int, std::array<TextureEntry, 9>> gDeadFrames;  // set → pictures 1..8
 std::array<std::array<TextureEntry, 9>, 11> gSpFrames;             // kind 1..10 → pictures 1..8
 std::array<bool, 11> gSpLoaded{};
-std::array<std::vector<TextureEntry>, 16> gMagicFrames;  // skill 1..15
-std::array<std::vector<Offset>, 16> gMagicOffsets;
-std::array<bool, 16> gMagicLoaded{};
 EntryMap gItemTextures;
 std::map<std::string, TextureEntry, std::less<>> gPanelPictures;
 std::array<TextureEntry, 11> gDigitTextures;
@@ -56,7 +52,6 @@ TextureEntry gTz, gSp;
 std::vector<Offset> gNpcOffsets(static_cast<size_t>(kNpcSheets + 1) * (kNpcFrames + 1));
 std::vector<Offset> gMonsterOffsets(static_cast<size_t>(kMonsterSheets + 1) * (kMonsterFrames + 1));
 const Offset kNoOffset{};
-const std::vector<Offset> kNoOffsets;
 
 void Release(TextureEntry& e) {
   platform::DestroyTexture(e.texture);
@@ -224,7 +219,6 @@ Texture* DeadFrame(int set, int picture) {
 }
 
 int SpFrameCount(int kind) { return InRange(kind, 1, 10) ? kSpFrames[kind] : 0; }
-int MagicFrameCount(int skill) { return InRange(skill, 1, 15) ? kMagicFrames[skill] : 0; }
 
 Texture* SpFrame(int kind, int picture) {
   if (!InRange(kind, 1, 10) || !InRange(picture, 1, kSpFrames[kind])) return nullptr;
@@ -237,36 +231,6 @@ Texture* SpFrame(int kind, int picture) {
     gSpLoaded[kind] = true;
   }
   return gSpFrames[kind][picture].texture;
-}
-
-static void LoadMagicSet(int skill) {
-  gMagicLoaded[skill] = true;
-  int count = kMagicFrames[skill];
-  if (count == 0) return;  // skills without pictures only mark the set as read
-  std::string folder = "\\date\\mgc\\" + std::to_string(skill) + "\\";
-  const char* ext = (skill == 9 || skill == 12) ? ".bmp" : ".tga";
-  gMagicFrames[skill].assign(static_cast<size_t>(count) + 1, TextureEntry{});
-  for (int i = 1; i <= count; ++i) {
-    gMagicFrames[skill][i].texture = RequirePicture(folder + std::to_string(i) + ext);
-    gMagicFrames[skill][i].loaded = true;
-  }
-  if (skill == 10) return;  // the snowflakes are placed by the spell itself
-  std::vector<Offset> offsets(static_cast<size_t>(count) + 1);
-  ReadOffsetFile(folder + "xy.txt", count, offsets.data());
-  gMagicOffsets[skill] = std::move(offsets);
-}
-
-Texture* MagicFrame(int skill, int picture) {
-  if (!InRange(skill, 1, 15)) return nullptr;
-  if (!gMagicLoaded[skill]) LoadMagicSet(skill);
-  if (!InRange(picture, 1, kMagicFrames[skill])) return nullptr;
-  return gMagicFrames[skill][picture].texture;
-}
-
-const std::vector<Offset>& MagicOffsets(int skill) {
-  if (!InRange(skill, 1, 15)) return kNoOffsets;
-  if (!gMagicLoaded[skill]) LoadMagicSet(skill);
-  return gMagicOffsets[skill];
 }
 
 Texture* ItemTexture(int pic1) {
@@ -343,12 +307,6 @@ void ReleaseAllTextures() {
   ReleaseAll(gBodyFrames);
   ReleaseAll(gHeadFrames);
   ReleaseAll(gWeaponFrames);
-  for (auto& set : gMagicFrames) {
-    ReleaseAll(set);
-    set.clear();
-  }
-  for (auto& offsets : gMagicOffsets) offsets.clear();
-  gMagicLoaded.fill(false);
   ReleaseMap(gItemTextures);
   for (auto& [path, entry] : gPanelPictures) Release(entry);
   gPanelPictures.clear();
@@ -397,7 +355,6 @@ int LoadedTextureCount() {
   count(gWeaponFrames);
   for (const auto& [s, pictures] : gDeadFrames) count(pictures);
   for (const auto& pictures : gSpFrames) count(pictures);
-  for (const auto& set : gMagicFrames) count(set);
   countMap(gItemTextures);
   for (const auto& [path, e] : gPanelPictures) n += e.texture ? 1 : 0;
   count(gDigitTextures);

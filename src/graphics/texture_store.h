@@ -67,8 +67,6 @@ Texture* HeadFrame(int frame);
 Texture* WeaponFrame(int frame);
 Texture* DeadFrame(int set, int picture);  // picture 1..8; the whole set is read at once
 Texture* SpFrame(int kind, int picture);   // kind 1..10; the whole set is read at once
-Texture* MagicFrame(int skill, int picture);
-const std::vector<Offset>& MagicOffsets(int skill);
 Texture* ItemTexture(int pic1);
 // A panel's picture file (buttons, skill icons, key plates), kept once read; null when the file
 // is missing or unreadable, so a panel then shows its own look instead of stopping the game.
@@ -81,9 +79,8 @@ Texture* SpTexture();
 const Offset& NpcOffset(int sheet, int frame);
 const Offset& MonsterOffset(int sheet, int frame);
 
-// Frames per short effect kind (1..10) and per skill picture set (0 where a skill has none).
+// Frames per short effect kind (1..10).
 int SpFrameCount(int kind);
-int MagicFrameCount(int skill);
 
 // ---- start-up, map load, hero sheets -------------------------------------------------------
 

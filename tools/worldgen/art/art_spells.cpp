@@ -11,7 +11,6 @@
 
 #include "art/art_hero_rig.h"
 #include "art/art_spells_kit.h"
-#include "graphics/texture_store.h"
 
 const std::vector<int> SkillEffectSets = {2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 15};
 
@@ -33,21 +32,22 @@ struct SetLayout {
   Painter Paint;
   SpellPoint Anchor;  // the feet, from the point the game draws the set at
   bool Bmp;
+  int Pictures;
 };
 
 const SetLayout kLayouts[] = {
-    {2, PaintSwordWave, FeetFromHeroPoint, false},
-    {3, PaintFireDragon, FeetFromHeroPoint, false},
-    {4, PaintShockRing, FeetFromHeroPoint, false},
-    {5, PaintCorpseMist, FeetFromCellPoint, false},
-    {7, PaintSpiritShield, FeetFromHeroPoint, false},
-    {8, PaintHealingSpiral, FeetFromHeroPoint, false},
-    {9, PaintSummonSigil, FeetFromCellPoint, true},
-    {10, PaintSnowflake, {0, 0}, false},
-    {11, PaintLightning, FeetFromCellPoint, false},
-    {12, PaintBoulder, FeetFromCellPoint, true},
-    {13, PaintWhirlwind, FeetFromCellPoint, false},
-    {15, PaintTaijiFire, FeetFromCellPoint, false},
+    {2, PaintSwordWave, FeetFromHeroPoint, false, 48},
+    {3, PaintFireDragon, FeetFromHeroPoint, false, 48},
+    {4, PaintShockRing, FeetFromHeroPoint, false, 32},
+    {5, PaintCorpseMist, FeetFromCellPoint, false, 10},
+    {7, PaintSpiritShield, FeetFromHeroPoint, false, 6},
+    {8, PaintHealingSpiral, FeetFromHeroPoint, false, 10},
+    {9, PaintSummonSigil, FeetFromCellPoint, true, 6},
+    {10, PaintSnowflake, {0, 0}, false, 3},
+    {11, PaintLightning, FeetFromCellPoint, false, 8},
+    {12, PaintBoulder, FeetFromCellPoint, true, 8},
+    {13, PaintWhirlwind, FeetFromCellPoint, false, 12},
+    {15, PaintTaijiFire, FeetFromCellPoint, false, 12},
 };
 
 // The snowflakes keep one size, centred, since the spell places them by their corner.
@@ -131,7 +131,7 @@ std::pair<Image, FrameOffset> DrawPicture(const SetLayout& layout, SpellPoint an
 
 SkillEffectSet DrawSkillEffectSet(int set, uint64_t seed) {
   const SetLayout& layout = GetLayout(set);
-  const int count = graphics::MagicFrameCount(set);
+  const int count = layout.Pictures;
   SkillEffectSet drawn;
   drawn.Bmp = layout.Bmp;
   for (int picture = 1; picture <= count; ++picture) {
