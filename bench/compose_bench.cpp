@@ -1,5 +1,6 @@
-// Composing the frame of a busy view: every cell floored and decorated, 40 monsters, five short
-// effects and a full message column, on the world worldgen builds, with the software renderer.
+// Composing the frame of a busy view: every cell floored and decorated, 40 monsters, five running
+// spells, five short effects and a full message column, on the world worldgen builds, with the
+// software renderer.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data/game_tables.h"
 #include "graphics/compose.h"
@@ -17,6 +19,7 @@
 #include "graphics/pack.h"
 #include "graphics/screen_effects.h"
 #include "graphics/texture_store.h"
+#include "magic/effects.h"
 #include "platform/gfx.h"
 #include "platform/paths.h"
 #include "shell/dialogs.h"
@@ -116,7 +119,7 @@ void PlaceMonsters() {
     m.Y = i + state::CamY + 1;
     m.Kind = 1 + n % state::MonsterKindCount;
     const state::MonsterKind& kind = state::MonsterKinds[m.Kind];
-    m.Hp = kind.Hp;
+    m.Hp = 1 << 29;  // the spells strike every frame, and nobody may fall
     m.State = "停";
     m.Direction = n % 8;
     m.Frame = 4 * m.Direction + 1;
@@ -156,8 +159,7 @@ void FillMessages() {
                          (n * 40) % 256, 0);
 }
 
-// Magic effects of the skills do not exist yet; five screen effects at cells of the view stand
-// in for the five magic effects of a busy view.
+// Five short effects (monster spells, a poison cloud) at cells of the view.
 constexpr int kEffectKinds[] = {graphics::kMonsterSpell4, graphics::kPoisonCloud,
                                 graphics::kMonsterSpell6, graphics::kMonsterSpell7,
                                 graphics::kMonsterSpell9};
@@ -171,9 +173,40 @@ void StartEffects() {
   }
 }
 
-// Keeps the five effects running: each frame steps them one tick, and they would end.
+// The five spell slots in the middle of a wizard's fight: the fire formation round the hero and
+// the whirlwind on a crowd among them, with lightning, the rolling stone and the charging wind.
+void StartSpells() {
+  state::Hero.Mp = state::Hero.MpMax = 1 << 29;  // every spell is paid on its first frame
+  for (int k = 2; k <= 15; ++k) state::Hero.M[k] = "??3";
+  const state::MonsterInstance& first = state::Monsters[1];
+  const state::MonsterInstance& crowd = state::Monsters[12];
+  magic::StartMagicEffect(15, 0, 0, 0, 20);
+  magic::StartMagicEffect(13, crowd.X, crowd.Y, 0, 0);
+  magic::StartMagicEffect(11, first.X, first.Y, 0, 0);
+  magic::StartMagicEffect(12, kHeroCol, kHeroRow, 2, 4);
+  magic::StartMagicEffect(14, kHeroCol, kHeroRow, 6, 5);
+}
+
+// The slots as they stand after each of the first seven frames of the spells, while all five
+// run (the rolling stone's segment, the shortest, ends on the eighth): replaying them in turn
+// keeps every spell running, where they would end.
+std::vector<std::vector<state::EffectSlot>> gSpellFrames;
+
+void RecordSpellFrames() {
+  gSpellFrames.clear();
+  for (int frame = 1; frame <= 7; ++frame) {
+    graphics::ComposeFrame();
+    std::vector<state::EffectSlot> slots;
+    for (int i = 1; i <= state::kEffectSlotCount; ++i) slots.push_back(state::EffectSlots[i]);
+    gSpellFrames.push_back(std::move(slots));
+  }
+}
+
+// Keeps the effects running: each frame steps them one tick, and they would end.
 void RewindEffects(int frame) {
   for (int slot = 1; slot <= 5; ++slot) state::ScreenEffects[slot].Tick = 2 + (frame + slot) % 15;
+  const std::vector<state::EffectSlot>& slots = gSpellFrames[frame % gSpellFrames.size()];
+  for (int i = 1; i <= state::kEffectSlotCount; ++i) state::EffectSlots[i] = slots[i - 1];
 }
 
 // The busy view of the budget, on map 1 of the built world. False when it cannot be made.
@@ -204,6 +237,7 @@ bool SetUpBusyView(benchmark::State& state) {
   DressHero();
   FillMessages();
   StartEffects();
+  StartSpells();
   graphics::TargetBar = {1, 1 << 30};  // the HP bar of the monster last hit stays up
   return true;
 }
@@ -211,12 +245,15 @@ bool SetUpBusyView(benchmark::State& state) {
 // The frame of a tick, composed and presented (interface pass included).
 void BM_ComposeBusyFrame(benchmark::State& state) {
   if (!SetUpBusyView(state)) return;
-  graphics::ComposeFrame();  // reads every picture the view shows, outside the timing
+  RecordSpellFrames();  // reads every picture the view shows, outside the timing
   int frame = 0;
   for (auto _ : state) {
     RewindEffects(frame++);
     graphics::ComposeFrame();
   }
+  int spells = 0;
+  for (const state::EffectSlot& slot : gSpellFrames.back()) spells += slot.Skill != 0;
+  state.counters["spells"] = spells;
   state.counters["textures"] = graphics::LoadedTextureCount();
   state.SetLabel(platform::RendererName());
 }
