@@ -94,10 +94,7 @@ void DeselectItem();
 // forge's prompt back: what a pick showed there is gone.
 void ClearItemPreviews();
 
-// ---- procedures of the item use and the ground ------------------------------------------------
-
-// Uses the item in slot n (potions, scrolls, books).
-void UseItem(int slot);
+// ---- procedures of the ground ------------------------------------------------------------------
 
 // Throws the item of bag or quick-bar slot n (11..120) on the nearest free cell in rings around
 // the hero and empties the slot, even when no cell within ten rings was free (the item is lost
