@@ -19,8 +19,10 @@ namespace items {
 
 namespace {
 
-// The left column of the window, clear of the dialogue panel and above the quick bar.
-constexpr float kPanelX = 4, kPanelY = 4, kPanelW = 126, kPanelH = 380;
+// Just left of the hero panel, where neither the message column at the window's left edge nor
+// the dialogue panel's close label is hidden, and above the place where the item info box opens
+// beside the bag (its top is 280), so the box never covers a button.
+constexpr float kPanelX = 262, kPanelY = 4, kPanelW = 148, kPanelH = 272;
 constexpr float kInner = kPanelW - 16;
 constexpr float kPicture = 30;
 constexpr const char* kForgePrompt = "请先选择您要升级的武器";
@@ -92,11 +94,11 @@ void DrawTitle(const char* title) {
 void DrawShop() {
   if (!ui::BeginPanel("Pbuy", kPanelX, kPanelY, kPanelW, kPanelH)) return;
   DrawTitle("货物");
-  DrawList("BuyList", Pbuy.BuyList, Pbuy.selected, 250);
+  DrawList("BuyList", Pbuy.BuyList, Pbuy.selected, 156);
   DrawPreview("Ibuy", PickPanels.Ibuy, "Lbuy", "价格", PickPanels.Lbuy);
-  DrawButton("Command12", "购买", 52);
+  DrawButton("Command12", "购买", 62);
   ImGui::SameLine(0, 6);
-  DrawButton("Command11", "放弃", 52);
+  DrawButton("Command11", "放弃", 62);
 }
 
 void DrawSell() {
@@ -107,9 +109,9 @@ void DrawSell() {
   ImGui::PopTextWrapPos();
   ImGui::Spacing();
   DrawPreview("Isell", PickPanels.Isell, "Lsell", "售价", PickPanels.Lsell);
-  DrawButton("Command10", "卖掉", 52);
+  DrawButton("Command10", "卖掉", 62);
   ImGui::SameLine(0, 6);
-  DrawButton("Command9", "放弃", 52);
+  DrawButton("Command9", "放弃", 62);
 }
 
 void DrawBank() {
@@ -121,14 +123,14 @@ void DrawBank() {
     ui::QueueUiAction({"Pbank", ""});
   DrawTitle("次元箱");
   std::vector<std::string> lines(BankList.begin(), BankList.end());
-  DrawList("BankList", lines, Pbank.selected, 210);
+  DrawList("BankList", lines, Pbank.selected, 124);
   DrawPreview("Ibank", PickPanels.Ibank, "Bmoney", "存款", Pbank.Bmoney);
-  DrawButton("Command5", "存储道具", 54);
-  ImGui::SameLine(0, 2);
-  DrawButton("Command6", "取出道具", 54);
-  DrawButton("Command7", "存钱", 54);
-  ImGui::SameLine(0, 2);
-  DrawButton("Command8", "取钱", 54);
+  DrawButton("Command5", "存储道具", 64);
+  ImGui::SameLine(0, 4);
+  DrawButton("Command6", "取出道具", 64);
+  DrawButton("Command7", "存钱", 64);
+  ImGui::SameLine(0, 4);
+  DrawButton("Command8", "取钱", 64);
 }
 
 void DrawForge() {
@@ -140,9 +142,9 @@ void DrawForge() {
   ui::NoteLastDrawnControl("LwUP");
   ImGui::PopTextWrapPos();
   ImGui::SetCursorPos(ImVec2(8, kPanelH - 34));
-  DrawButton("Command21", "武器升级", 64);
+  DrawButton("Command21", "武器升级", 72);
   ImGui::SameLine(0, 4);
-  DrawButton("Command13", "放弃", 40);
+  DrawButton("Command13", "放弃", 56);
 }
 
 }  // namespace

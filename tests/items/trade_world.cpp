@@ -48,6 +48,13 @@ void AddTownGoods(const fs::path& world) {
     data::CommitRow();
   }
   data::CloseQuery();
+  // The town scroll is used by its name, as in the default world.
+  data::Query(data::StoreQuery{"Item", {{"Name", "回城卷"}}});
+  if (!data::AtEnd()) {
+    data::Set("Type", data::StoreValue::Number(0));
+    data::CommitRow();
+  }
+  data::CloseQuery();
   data::CloseStore();
   data::ForgetItemTable();
 }
