@@ -26,7 +26,6 @@ namespace {
 constexpr const char* kEmptyPlace = "空位";
 constexpr int kBankPlaces = 60;
 constexpr int kFirstBankSlot = 61;
-constexpr int kInfoTopOverBag = 4890 / 15;  // the info box level with the bag's lower rows
 
 int BankSlot(int entry) { return kFirstBankSlot + entry; }
 
@@ -102,15 +101,7 @@ void SelectBankEntry(int entry) {
     return;
   }
   PickPanels.Ibank = "\\Date\\Item\\" + std::to_string(item.Pic1) + ".bmp";
-  sim::HeroPanelWindow& box = sim::Psys2;
-  box.visible = true;
-  box.skillPage = false;
-  box.infoTop = kInfoTopOverBag;
-  box.infoVisible = true;
-  box.tipSkill = box.tipItem = 0;
-  auto lines = DescribeItem(item);
-  box.infoLines[1] = lines[0];
-  box.infoLines[2] = lines[1];
+  ShowTradeItemInfo(item);
 }
 
 void StoreHeldItem() {

@@ -4,6 +4,9 @@
 
 namespace items {
 
+// What the forge says while no weapon is picked.
+inline constexpr const char* kForgePrompt = "请先选择您要升级的武器";
+
 // What one attempt at a forging level costs, and its chance in percent.
 struct ForgeCharge {
   int gold, ore, chance;
@@ -13,8 +16,8 @@ struct ForgeCharge {
 const ForgeCharge* FindForgeCharge(int dzlevel);
 
 // Writes the forge's text LwUP for the held item: its level with the material and the cost the
-// smith names, "这件武器不能再锻造了" at level 9, "请选择一件武器" for anything but a weapon. What the
-// smith names for levels 3..7 is not what he charges (the charge table wins).
+// smith names, "这件武器不能再锻造了" at level 9, "请选择一件武器" for anything but a weapon. What
+// the smith names for levels 3..7 is not what he charges (the charge table wins).
 void ShowForgeInfo();
 
 // "武器升级": one attempt on the held weapon. Takes the ore and the gold before the outcome;

@@ -29,8 +29,6 @@ PickPanelsRecord PickPanels;
 
 namespace {
 
-constexpr const char* kForgePrompt = "请先选择您要升级的武器";
-
 bool Transformed() { return graphics::BodyPic >= 100; }
 
 bool PickPanelShown() {
@@ -292,6 +290,18 @@ void HoverItemSlot(int slot) {
   box.infoVisible = true;
   box.tipSkill = 0;
   auto lines = DescribeItem(state::HeroItems[slot]);
+  box.infoLines[1] = lines[0];
+  box.infoLines[2] = lines[1];
+}
+
+void ShowTradeItemInfo(const state::ItemRecord& item) {
+  sim::HeroPanelWindow& box = sim::Psys2;
+  box.visible = true;
+  box.skillPage = false;
+  box.infoTop = 4890 / 15;
+  box.infoVisible = true;
+  box.tipSkill = box.tipItem = 0;
+  auto lines = DescribeItem(item);
   box.infoLines[1] = lines[0];
   box.infoLines[2] = lines[1];
 }

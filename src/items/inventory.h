@@ -87,6 +87,10 @@ void ClickItemSlot(int slot, bool right = false);
 // shows the item's description, level with the equipment places or the bag.
 void HoverItemSlot(int slot);
 
+// A trade panel's selected entry (shop goods, a bank place) described in the info box, level
+// with the bag's lower rows, with the bag shown beside it.
+void ShowTradeItemInfo(const state::ItemRecord& item);
+
 // Drops the selection: no item is held and the selection frame is hidden.
 void DeselectItem();
 

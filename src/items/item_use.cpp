@@ -60,9 +60,9 @@ constexpr Oil kOils[] = {
 constexpr const char* kSpirits[] = {"蝙蝠之灵", "鸡之灵",   "恶蛆之灵", "骷髅之灵",
                                     "卫士之灵", "教主之灵", "血魔之灵"};
 
-constexpr int kOilFieldMax = 5;   // an oil never takes a weapon field past 0..5
+constexpr int kOilFieldMax = 5;  // an oil never takes a weapon field past 0..5
 constexpr int kInvisibleTicks = 600;
-constexpr int kBundleRoom = 5;    // the bundle's own slot is the sixth
+constexpr int kBundleRoom = 5;  // the bundle's own slot is the sixth
 constexpr int kSpiritShieldSkill = 7;
 
 void PlaySound(const char* file) {

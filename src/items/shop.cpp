@@ -21,7 +21,6 @@ ShopPanelRecord Pbuy;
 
 namespace {
 
-constexpr int kInfoTopOverBag = 4890 / 15;  // the info box level with the bag's lower rows
 constexpr int kUnsellableType = 99;
 
 void PlayClick() {
@@ -51,18 +50,10 @@ std::optional<state::ItemRecord> GoodsRow(const std::string& name) {
 void ShowGoods(const state::ItemRecord& row) {
   PickPanels.Ibuy = "\\Date\\Item\\" + std::to_string(row.Pic1) + ".bmp";
   PickPanels.Lbuy = std::to_string(row.Money);
-  sim::HeroPanelWindow& box = sim::Psys2;
-  box.visible = true;
-  box.skillPage = false;
-  box.infoTop = kInfoTopOverBag;
-  box.infoVisible = true;
-  box.tipSkill = box.tipItem = 0;
   // What the shop shows is the plain table row: no skill, forging, bonus or experience yet.
   state::ItemRecord plain = row;
   plain.SP = plain.dzlevel = plain.JP = plain.Ex = 0;
-  auto lines = DescribeItem(plain);
-  box.infoLines[1] = lines[0];
-  box.infoLines[2] = lines[1];
+  ShowTradeItemInfo(plain);
 }
 
 }  // namespace

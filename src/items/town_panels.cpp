@@ -25,7 +25,6 @@ namespace {
 constexpr float kPanelX = 262, kPanelY = 4, kPanelW = 148, kPanelH = 272;
 constexpr float kInner = kPanelW - 16;
 constexpr float kPicture = 30;
-constexpr const char* kForgePrompt = "请先选择您要升级的武器";
 
 void ShowBag() {
   sim::Psys2.visible = true;

@@ -92,7 +92,9 @@ TEST_F(ItemUse, CuresAndInvisibility) {
     int type;
     int poisonAfter, invisibleAfter;
   };
-  const Case cases[] = {{"蟾酥", 1, 0, 0},       {"解毒药", 0, 0, 0},   {"隐身药水", 0, 500, 600},
+  const Case cases[] = {{"蟾酥", 1, 0, 0},
+                        {"解毒药", 0, 0, 0},
+                        {"隐身药水", 0, 500, 600},
                         {"金创药", 1, 500, 0}};  // a plain potion leaves the poison
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -150,7 +152,7 @@ TEST_F(ItemUse, OilsRollTheirFieldWithinZeroToFiveAndTheHeroFollowsTheWornWeapon
   using P = state::PlayerRecord;
   const Case cases[] = {
       {"祝福油", &ItemRecord::Luck, &P::Luck, 0.1, 2, 3, "你的武器被祝福了"},
-      {"祝福油", &ItemRecord::Luck, &P::Luck, 0.1, 5, 5, "你的武器被祝福了"},  // at 5 already
+      {"祝福油", &ItemRecord::Luck, &P::Luck, 0.1, 5, 5, "你的武器被祝福了"},   // at 5 already
       {"祝福油", &ItemRecord::Luck, &P::Luck, 0.25, 1, 2, "你的武器被祝福了"},  // 2.5 → 2
       {"祝福油", &ItemRecord::Luck, &P::Luck, 0.65, 1, 1, "你使用了祝福油，没有什么效果。"},
       {"祝福油", &ItemRecord::Luck, &P::Luck, 0.75, 1, 0, "你的武器幸运衰减"},  // 7.5 → 8

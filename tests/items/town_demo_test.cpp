@@ -34,8 +34,8 @@ using nlohmann::json;
 using state::HeroItems;
 
 // The bag as the hero brings it to town (slots 21..30); the shop's goods land after it.
-constexpr const char* kBrought[] = {"天仙玉露", "蟾酥",     "解毒药", "隐身药水",   "祝福油",
-                                    "鸡之灵",   "铁矿石",   "大金创药", "金创药小包", "回城卷包"};
+constexpr const char* kBrought[] = {"天仙玉露", "蟾酥",   "解毒药",   "隐身药水",   "祝福油",
+                                    "鸡之灵",   "铁矿石", "大金创药", "金创药小包", "回城卷包"};
 
 std::string Demo(const fs::path& dir) {
   auto dump = [&](int ms, const char* name) {
@@ -168,7 +168,7 @@ TEST_F(TownDemo, BuyWearUseSellBankForgeAndGoHome) {
   json used = Dump(dir / "used.json");
   EXPECT_FALSE(used["panels"]["Pbuy"]);
   EXPECT_EQ(used["hero"]["HP"], used["hero"]["HpMax"]);  // 天仙玉露 at once
-  EXPECT_EQ(Count(used, "金创药小"), 6);                   // the bundle, into the freed slots
+  EXPECT_EQ(Count(used, "金创药小"), 6);                 // the bundle, into the freed slots
   EXPECT_EQ(NameIn(used, 29), "金创药小");
   for (const char* gone : {"天仙玉露", "蟾酥", "解毒药", "隐身药水", "祝福油", "金创药小包"})
     EXPECT_EQ(Count(used, gone), 0) << gone;
@@ -204,7 +204,7 @@ TEST_F(TownDemo, BuyWearUseSellBankForgeAndGoHome) {
   json home = Dump(dir / "home.json");
   EXPECT_EQ(Count(home, "回城卷"), 5);
   EXPECT_EQ(home["position"]["col"], startCol + 8 + 8);  // from column 5 to the return point's 13
-  EXPECT_FALSE(home["panels"]["Psys2"]);  // the scroll closes the hero panel
+  EXPECT_FALSE(home["panels"]["Psys2"]);                 // the scroll closes the hero panel
 
   json spirit = Dump(dir / "spirit.json");
   EXPECT_TRUE(spirit["panels"]["Psys2"]);

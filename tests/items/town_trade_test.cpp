@@ -106,7 +106,7 @@ TEST_F(TownTrade, BuyingRefusesForLoadThenBagThenGoldAndChargesOnlyASale) {
       {"铁甲", 29, 0, true, "您的剩余负重力不足！"},  // load comes first of all
       {"铜镜", 50, 0, true, "道具栏已满！"},          // the bag before the gold
       {"铜镜", 50, 100, false, "金币不足！"},
-      {"铁甲", 30, 900, false, nullptr},  // exactly the load left and the gold carried
+      {"铁甲", 30, 900, false, nullptr},          // exactly the load left and the gold carried
       {"无此物", 50, 1000, false, "此物暂缺！"},  // the table lacks it: refused, nothing charged
   };
   for (const Case& c : cases) {
@@ -186,11 +186,10 @@ TEST_F(TownTrade, StoringTakesTheSelectedFreePlaceOrWrapsToTheFirstFreeOne) {
   std::vector<int> all(60);
   for (int k = 0; k < 60; ++k) all[k] = k;
   const Case cases[] = {
-      {{10}, 20, 10},        // the search wraps to the beginning
-      {{0}, 5, 0},           // only entry 0 free
-      {{7, 30, 40}, 30, 30},  // the selected entry is free
-      {{7, 30, 40}, 31, 40},
-      {{7, 30, 40}, -1, 7},  // nothing selected: from entry 0
+      {{10}, 20, 10},                               // the search wraps to the beginning
+      {{0}, 5, 0},                                  // only entry 0 free
+      {{7, 30, 40}, 30, 30},                        // the selected entry is free
+      {{7, 30, 40}, 31, 40}, {{7, 30, 40}, -1, 7},  // nothing selected: from entry 0
       {{}, 3, -1},
   };
   for (const Case& c : cases) {
@@ -284,10 +283,20 @@ TEST_F(TownTrade, TypedAmountsAreReadWideAndRoundedHalfToEven) {
     int64_t amount;
   };
   const Case cases[] = {
-      {"12abc", 12},   {"99.5", 100}, {"100.5", 100},         {"-5", -5},
-      {"", 0},         {"abc", 0},    {"99999999999", 99999999999}, {" 7", 7},
-      {"１２３", 123}, {"２．５", 2}, {"0.4", 0},             {"+8", 8},
-      {"3 4", 3},      {"１２x", 12},
+      {"12abc", 12},
+      {"99.5", 100},
+      {"100.5", 100},
+      {"-5", -5},
+      {"", 0},
+      {"abc", 0},
+      {"99999999999", 99999999999},
+      {" 7", 7},
+      {"１２３", 123},
+      {"２．５", 2},
+      {"0.4", 0},
+      {"+8", 8},
+      {"3 4", 3},
+      {"１２x", 12},
   };
   for (const Case& c : cases) EXPECT_EQ(items::ReadTypedAmount(c.typed), c.amount) << c.typed;
 }
@@ -406,10 +415,10 @@ TEST_F(TownTrade, ForgingChargesByItsOwnTableNotByWhatItShows) {
     bool success;
   };
   const Case cases[] = {
-      {0, 500, 1, 0.99, 0, 0, true},    // level 0 always succeeds, without a draw
-      {3, 1300, 1, 0.49, 100, 0, true},  // shows 1500, charges 1200
-      {4, 1500, 1, 0.39, 0, 0, true},   // shows two ores, needs and takes one
-      {5, 1800, 2, 0.30, 0, 0, false},  // everything spent and still it may fail
+      {0, 500, 1, 0.99, 0, 0, true},      // level 0 always succeeds, without a draw
+      {3, 1300, 1, 0.49, 100, 0, true},   // shows 1500, charges 1200
+      {4, 1500, 1, 0.39, 0, 0, true},     // shows two ores, needs and takes one
+      {5, 1800, 2, 0.30, 0, 0, false},    // everything spent and still it may fail
       {3, 1199, 1, 0.0, 1199, 1, false},  // too little gold: nothing taken
       {5, 5000, 1, 0.0, 5000, 1, false},  // too little ore
   };
@@ -503,9 +512,9 @@ TEST_F(TownTrade, ForgingAWornWeaponMovesTheHerosTotalsWithIt) {
 // took and the weapons it destroyed.
 TEST_F(TownTrade, TotalsAndItemsStayTrueThroughAnyRunOfTrades) {
   using P = state::PlayerRecord;
-  constexpr int P::*kHero[] = {&P::Dc, &P::DcMax, &P::DcSpeed, &P::Mc,   &P::McMax,
-                               &P::Df, &P::DfMax, &P::Mf,      &P::MfMax, &P::Nb,
-                               &P::Acc, &P::XiHP, &P::MaBi,    &P::zd,    &P::Luck};
+  constexpr int P::*kHero[] = {&P::Dc,  &P::DcMax, &P::DcSpeed, &P::Mc,    &P::McMax,
+                               &P::Df,  &P::DfMax, &P::Mf,      &P::MfMax, &P::Nb,
+                               &P::Acc, &P::XiHP,  &P::MaBi,    &P::zd,    &P::Luck};
   constexpr int ItemRecord::*kItem[] = {
       &ItemRecord::Dc,    &ItemRecord::DcMax, &ItemRecord::DcSpeed, &ItemRecord::Mc,
       &ItemRecord::McMax, &ItemRecord::Df,    &ItemRecord::DfMax,   &ItemRecord::Mf,
@@ -574,7 +583,8 @@ TEST_F(TownTrade, TotalsAndItemsStayTrueThroughAnyRunOfTrades) {
       int weapon = roll(3) == 0 ? 1 : randomFilled(21, 56);
       if (weapon > 0 && HeroItems[weapon].Type == 20 && count(isOre) < 4)
         for (int s = 21; s <= 56; ++s)
-          if (HeroItems[s].IsEmpty() && count(isOre) < 4) HeroItems[s] = Item("铁矿石", 0, 2), ++ore;
+          if (HeroItems[s].IsEmpty() && count(isOre) < 4)
+            HeroItems[s] = Item("铁矿石", 0, 2), ++ore;
       items::HeldSlot = weapon;
       int moneyBefore = state::Hero.Money, oreBefore = count(isOre);
       int level = weapon > 0 ? HeroItems[weapon].dzlevel : 0;
