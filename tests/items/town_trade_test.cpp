@@ -90,6 +90,13 @@ TEST_F(TownTrade, TheShopListsItsGoodsAndShowsTheSelectedPriceAndDescription) {
   auto labels = shell::ControlTexts();
   EXPECT_EQ(labels["BuyList"].lines, (std::vector<std::string>{"布衣", "铜镜", ""}));
   EXPECT_TRUE(shell::PanelVisibility()["Pbuy"]);
+  // A sword sold on very hard shows level 0 in the shop and level 2 once bought.
+  state::GameLevel = 3;
+  items::Pbuy.BuyList[0] = "木剑";
+  items::SelectShopEntry(0);
+  EXPECT_EQ(sim::Psys2.infoLines[1], "木剑『 等级：1 』重量：5 Lv：0");
+  items::BuySelectedEntry();
+  EXPECT_EQ(items::DescribeItem(HeroItems[21])[0], "木剑『 等级：1 』重量：5 Lv：2");
   // Opening the shop again starts an empty list.
   items::OpenShopPanel();
   EXPECT_TRUE(items::Pbuy.BuyList.empty());
