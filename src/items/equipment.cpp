@@ -9,6 +9,7 @@
 #include "items/inventory.h"
 #include "magic/skill_page.h"
 #include "magic/skills.h"
+#include "magic/transformation.h"
 #include "sim/stats.h"
 
 namespace items {
@@ -135,6 +136,18 @@ void LowerSkill(int k) {
     state::Hero.NowMc = 0;
     magic::QmcPicture.clear();
   }
+}
+
+void SettleWornChange(const ItemRecord& before, const ItemRecord& after) {
+  for (const BonusField& f : kBonusFields) {
+    int delta = after.*f.item - before.*f.item;
+    // Luck is the one bonus field a transformation leaves on the hero.
+    bool kept = magic::HeroTransformed() && f.hero != &PlayerRecord::Luck;
+    (kept ? magic::TransformSnapshot : state::Hero).*f.hero += delta;
+  }
+  if (before.SP == after.SP && before.IsEmpty() == after.IsEmpty()) return;
+  if (!before.IsEmpty() && before.SP > 0) LowerSkill(before.SP);
+  if (!after.IsEmpty() && after.SP > 0) RaiseSkill(after.SP);
 }
 
 void MoveItem(int from, int to) {

@@ -38,6 +38,12 @@ void RaiseSkill(int k);
 // dropped (NowMc 0, no Qmc icon).
 void LowerSkill(int k);
 
+// A worn item changed in place (an oil, the forge) or destroyed (after = an empty record): the
+// hero's totals move by exactly the difference of the two items' bonus fields and skills, so
+// taking the item off later removes what is worn. While the hero is transformed the fields his
+// transformation gives back at its end change in the snapshot, so they are not lost then.
+void SettleWornChange(const state::ItemRecord& before, const state::ItemRecord& after);
+
 // Wears, takes off by dragging, or swaps: the move of the item in `from` onto `to`. Never with
 // both slots in 1..10. Does nothing at all while the hero is transformed; otherwise always ends
 // with the icons, the hero panel, the hero sheets and the set aura refreshed and no slot held.

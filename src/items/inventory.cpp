@@ -12,7 +12,9 @@
 #include "graphics/messages.h"
 #include "graphics/texture_store.h"
 #include "items/equipment.h"
+#include "items/forge.h"
 #include "items/ground.h"
+#include "items/item_use.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "sim/hero_panel.h"
@@ -26,11 +28,6 @@ SelectionFrame ShItem;
 PickPanelsRecord PickPanels;
 
 namespace {
-
-constexpr const char* kForgePrompt = "请先选择您要升级的武器";
-
-// Not built yet: will show the forge's information for the picked weapon.
-void ShowForgeInfo(int) {}
 
 bool Transformed() { return graphics::BodyPic >= 100; }
 
@@ -53,7 +50,7 @@ void ShowItemPreviews(int slot) {
   std::string picture = sim::ItemIcons[static_cast<size_t>(slot)];
   PickPanels.Ibank = PickPanels.Isell = PickPanels.IwUP = picture;
   PickPanels.Lsell = std::to_string(item.Money);
-  ShowForgeInfo(slot);
+  ShowForgeInfo();
 }
 
 void LeftClickPlace(int slot) {
@@ -297,6 +294,18 @@ void HoverItemSlot(int slot) {
   box.infoLines[2] = lines[1];
 }
 
+void ShowTradeItemInfo(const state::ItemRecord& item) {
+  sim::HeroPanelWindow& box = sim::Psys2;
+  box.visible = true;
+  box.skillPage = false;
+  box.infoTop = 4890 / 15;
+  box.infoVisible = true;
+  box.tipSkill = box.tipItem = 0;
+  auto lines = DescribeItem(item);
+  box.infoLines[1] = lines[0];
+  box.infoLines[2] = lines[1];
+}
+
 void DeselectItem() {
   HeldSlot = 0;
   ShItem.visible = false;
@@ -309,11 +318,6 @@ void ClearItemPreviews() {
   PickPanels.Lsell.clear();
   PickPanels.LwUP = kForgePrompt;
 }
-
-// ---- procedures still to come -----------------------------------------------------------------
-
-// Not built yet: will drink, read or apply the item and take it from the slot.
-void UseItem(int) {}
 
 void ResetInventoryState() {
   HeldSlot = 0;

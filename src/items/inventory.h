@@ -87,6 +87,10 @@ void ClickItemSlot(int slot, bool right = false);
 // shows the item's description, level with the equipment places or the bag.
 void HoverItemSlot(int slot);
 
+// A trade panel's selected entry (shop goods, a bank place) described in the info box, level
+// with the bag's lower rows, with the bag shown beside it.
+void ShowTradeItemInfo(const state::ItemRecord& item);
+
 // Drops the selection: no item is held and the selection frame is hidden.
 void DeselectItem();
 
@@ -94,10 +98,7 @@ void DeselectItem();
 // forge's prompt back: what a pick showed there is gone.
 void ClearItemPreviews();
 
-// ---- procedures of the item use and the ground ------------------------------------------------
-
-// Uses the item in slot n (potions, scrolls, books).
-void UseItem(int slot);
+// ---- procedures of the ground ------------------------------------------------------------------
 
 // Throws the item of bag or quick-bar slot n (11..120) on the nearest free cell in rings around
 // the hero and empties the slot, even when no cell within ten rings was free (the item is lost

@@ -5,6 +5,7 @@
 
 #include "audio/sound.h"
 #include "items/inventory.h"
+#include "items/town_panels.h"
 #include "platform/gfx.h"
 #include "sim/hero_panel.h"
 #include "state/loop_state.h"
@@ -18,9 +19,6 @@ namespace {
 
 constexpr float kPanelW = 460, kPanelH = 230;
 constexpr float kPanelX = (platform::kWindowWidth - kPanelW) / 2, kPanelY = 90;
-
-// Not built yet: will hide the shop panel (Pbuy) and empty its list.
-void HideShopPanel() {}
 
 }  // namespace
 
@@ -36,7 +34,7 @@ void ShowStoryText(std::string_view text) {
 void CloseNpcPanels() {
   audio::PlayClick("Sound\\按键1.wav");
   Pspt.visible = false;
-  HideShopPanel();
+  items::HideShopPanel();
   items::PickPanelsRecord& p = items::PickPanels;
   p.bankShown = p.sellShown = p.forgeShown = false;
   p.Ibuy.clear();

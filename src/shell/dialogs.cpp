@@ -119,8 +119,9 @@ bool AskOkCancel(std::string_view text) {
   return ok;
 }
 
-std::optional<std::string> AskText(std::string_view prompt, std::string_view initial) {
-  BoxAnswer a = RunBox(BoxKind::Input, prompt, initial);
+std::optional<std::string> AskText(std::string_view prompt, std::string_view initial,
+                                   std::string_view title) {
+  BoxAnswer a = RunBox(BoxKind::Input, prompt, initial, title);
   RepaintAfterBox();
   if (!a.ok) return std::nullopt;
   return a.text.value_or("");

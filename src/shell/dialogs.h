@@ -14,8 +14,9 @@ void ShowMessageBox(std::string_view text, std::string_view title = {});
 // A question with OK and Cancel; true for OK.
 bool AskOkCancel(std::string_view text);
 
-// An input box; the typed text on OK, nothing on Cancel.
-std::optional<std::string> AskText(std::string_view prompt, std::string_view initial = {});
+// An input box under the game's title or another; the typed text on OK, nothing on Cancel.
+std::optional<std::string> AskText(std::string_view prompt, std::string_view initial = {},
+                                   std::string_view title = {});
 
 // True while a box is open (input then belongs to the box).
 bool BoxIsOpen();

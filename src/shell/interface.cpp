@@ -3,6 +3,7 @@
 
 #include <imgui.h>
 
+#include "items/town_panels.h"
 #include "magic/skill_page.h"
 #include "menu/difficulty.h"
 #include "menu/main_menu.h"
@@ -28,6 +29,7 @@ void DrawInterfacePass() {
   sim::DrawHeroPanel();
   magic::DrawSelectedSkill();
   script::DrawDialoguePanel();
+  items::DrawTownPanels();
   sysmenu::DrawSystemMenu();
   sim::DrawDeathPanel();
   DrawOpenBox();
@@ -42,7 +44,7 @@ bool RunUiActions() {
     ran = true;
     // Each panel runs the actions of its own controls.
     menu::RunMainMenuAction(*action) || menu::RunDifficultyAction(*action) ||
-        sim::RunHeroPanelAction(*action) || script::RunDialoguePanelAction(*action) ||
+        sim::RunHeroPanelAction(*action) || script::RunDialoguePanelAction(*action) || items::RunTownPanelAction(*action) ||
         sysmenu::RunSystemMenuAction(*action) || sim::RunDeathPanelAction(*action) ||
         world::RunMinimapAction(*action);
     // A chosen difficulty enters the world from here, above the panel that asked for it.
@@ -60,6 +62,7 @@ void CollectPanels(std::map<std::string, bool>& panels,
   menu::AddDifficultyPanelToDump(panels, labels);
   sim::AddHeroPanelToDump(panels, labels);
   script::AddDialoguePanelToDump(panels, labels);
+  items::AddTownPanelsToDump(panels, labels);
   sysmenu::AddSystemMenuToDump(panels, labels);
   sim::AddDeathPanelToDump(panels, labels);
 }

@@ -11,6 +11,7 @@
 #include "items/bank.h"
 #include "items/ground.h"
 #include "items/inventory.h"
+#include "items/town_panels.h"
 #include "magic/effects.h"
 #include "magic/skill_page.h"
 #include "magic/snowflakes.h"
@@ -65,6 +66,7 @@ void ResetAllState() {
   items::ClearBankList();
   items::ResetInventoryState();
   items::ResetGroundState();
+  items::ResetTownPanelsState();
   script::ResetDialogueState();
   menu::ResetMainMenuState();
   menu::ResetRosterState();

@@ -5,6 +5,7 @@
 #include "graphics/compose.h"
 #include "graphics/device.h"
 #include "graphics/texture_store.h"
+#include "items/town_panels.h"
 #include "magic/skill_page.h"
 #include "magic/skills.h"
 #include "menu/difficulty.h"
@@ -72,6 +73,7 @@ void PrepareWorldEntry() {
   world::ShowMinimapPicture(state::Hero.MainMap, state::Hero.SubMap);
   world::PlaceMinimapPicture();
   graphics::SetViewForStep(-1);
+  items::ClearTradePrices();
   sim::ResetPlayerState();
 }
 

@@ -8,6 +8,7 @@
 #include "graphics/compose.h"
 #include "graphics/messages.h"
 #include "items/inventory.h"
+#include "items/item_use.h"
 #include "magic/skill_page.h"
 #include "magic/skills.h"
 #include "platform/clock.h"
