@@ -7,23 +7,40 @@
 #include "menu/difficulty.h"
 #include "menu/main_menu.h"
 #include "platform/clock.h"
+#include "platform/gfx.h"
 #include "platform/ui.h"
 #include "script/dialogue.h"
 #include "shell/dialogs.h"
+#include "shell/startup.h"
 #include "shell/world_entry.h"
 #include "sim/death.h"
 #include "sim/hero_panel.h"
+#include "state/program_kind.h"
 #include "sysmenu/system_menu.h"
+#include "trade/trade_window.h"
 #include "world/minimap.h"
 
 namespace shell {
 
+void FollowTradeWindow() {
+  auto open = trade::TakeTradeScreenChange();
+  if (!open) return;
+  if (*open)
+    menu::HideMainMenu();
+  else
+    menu::ShowMainMenu();
+  platform::SetCaption(*open ? std::string(trade::kTradeCaption)
+                             : WindowCaption(state::IsFullScreenProgram()));
+}
+
 void DrawInterfacePass() {
   if (!platform::UiIsOpen()) return;
+  FollowTradeWindow();
   ui::BeginControlFrame();
   platform::BeginUiFrame(platform::TickCount());
   world::DrawMinimap();
   menu::DrawMainMenu();
+  trade::DrawTradePanels();
   menu::DrawDifficultyPanel();
   sim::DrawHeroPanel();
   magic::DrawSelectedSkill();
@@ -41,12 +58,13 @@ bool RunUiActions() {
   while (std::optional<ui::UiAction> action = ui::TakeNextUiAction()) {
     ran = true;
     // Each panel runs the actions of its own controls.
-    menu::RunMainMenuAction(*action) || menu::RunDifficultyAction(*action) ||
+    trade::RunTradeAction(*action) || menu::RunMainMenuAction(*action) || menu::RunDifficultyAction(*action) ||
         sim::RunHeroPanelAction(*action) || script::RunDialoguePanelAction(*action) ||
         sysmenu::RunSystemMenuAction(*action) || sim::RunDeathPanelAction(*action) ||
         world::RunMinimapAction(*action);
     // A chosen difficulty enters the world from here, above the panel that asked for it.
     if (menu::TakeWorldEntryRequest()) EnterWorld();
+    FollowTradeWindow();
   }
   return ran;
 }
@@ -57,6 +75,7 @@ namespace {
 void CollectPanels(std::map<std::string, bool>& panels,
                    std::map<std::string, ui::ControlText>& labels) {
   menu::AddMainMenuToDump(panels, labels);
+  trade::AddTradePanelsToDump(panels, labels);
   menu::AddDifficultyPanelToDump(panels, labels);
   sim::AddHeroPanelToDump(panels, labels);
   script::AddDialoguePanelToDump(panels, labels);

@@ -31,6 +31,7 @@
 #include "state/game_state.h"
 #include "state/loop_state.h"
 #include "sysmenu/system_menu.h"
+#include "trade/trade_window.h"
 #include "ui/controls.h"
 #include "world/map_load.h"
 #include "world/minimap.h"
@@ -70,6 +71,7 @@ void ResetAllState() {
   menu::ResetRosterState();
   menu::ResetDifficultyState();
   sysmenu::ResetSystemMenuState();
+  trade::ResetTradeState();
   ResetWindowInputState();
 }
 
