@@ -358,7 +358,13 @@ void DrawDiscardPanel() {
 }
 
 void DrawTradeWindow() {
-  if (ui::BeginPanel("Form2", 0, 0, 722, 448)) {
+  // A screen of its own: nothing of the menu shows through.
+  ImVec4 background = ImGui::GetStyleColorVec4(ImGuiCol_WindowBg);
+  background.w = 1;
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, background);
+  bool shown = ui::BeginPanel("Form2", 0, 0, 722, 448);
+  ImGui::PopStyleColor();
+  if (shown) {
     const state::ItemRecord* hovered = nullptr;
     DrawOfferRow("对方的交换栏", "Idf", "CDF", Trade.CDF, false, Trade.PeerOffer, 6, hovered);
     DrawOfferRow("我的交换栏", "Imy", "CMY", Trade.CMY, true, Trade.OwnOffer, 100, hovered);
