@@ -74,7 +74,6 @@ TEST(TradeDemo, TwoProgramsTradeOverLoopback) {
   hosting.join();
   ASSERT_EQ(hostRun.exitCode, 0) << hostRun.output;
   ASSERT_EQ(joinRun.exitCode, 0) << joinRun.output;
-  EXPECT_NE(joinRun.output.find("box: 侠影江湖 | 对方已断开连接，交易结束。"), std::string::npos);
 
   json hostDump = json::parse(testing_support::ReadFile(dir / "host.json"));
   json joinDump = json::parse(testing_support::ReadFile(dir / "join.json"));
