@@ -20,11 +20,6 @@ namespace {
 
 using asio::ip::tcp;
 
-asio::io_context& Io() {
-  static asio::io_context io;
-  return io;
-}
-
 struct Link {
   std::unique_ptr<tcp::acceptor> acceptor;
   std::unique_ptr<tcp::socket> knocking;  // accepted by the system, not yet by the game
@@ -37,12 +32,37 @@ struct Link {
   std::array<char, 4096> readBuffer{};
 };
 
-std::map<int, std::shared_ptr<Link>> gLinks;
-int gNextHandle = 1;
+// The sockets' context and the links live and die together: at exit every link is closed and
+// its cancelled operations are run off before the context goes.
+struct NetState {
+  asio::io_context io;
+  std::map<int, std::shared_ptr<Link>> links;
+  int nextHandle = 1;
+  ~NetState() {
+    for (auto& [handle, link] : links) {
+      asio::error_code ignored;
+      link->closed = true;
+      link->connecting = link->connected = false;
+      if (link->acceptor) link->acceptor->close(ignored);
+      if (link->knocking) link->knocking->close(ignored);
+      if (link->socket) link->socket->close(ignored);
+    }
+    links.clear();
+    io.restart();
+    io.poll();
+  }
+};
+
+NetState& Net() {
+  static NetState state;
+  return state;
+}
+
+asio::io_context& Io() { return Net().io; }
 
 std::shared_ptr<Link> Find(int handle) {
-  auto it = gLinks.find(handle);
-  return it == gLinks.end() ? nullptr : it->second;
+  auto it = Net().links.find(handle);
+  return it == Net().links.end() ? nullptr : it->second;
 }
 
 void CloseSocket(std::unique_ptr<tcp::socket>& s) {
@@ -121,8 +141,8 @@ void RunReadyHandlers() {
 }  // namespace
 
 int NetOpen() {
-  int handle = gNextHandle++;
-  gLinks[handle] = std::make_shared<Link>();
+  int handle = Net().nextHandle++;
+  Net().links[handle] = std::make_shared<Link>();
   return handle;
 }
 
@@ -262,7 +282,7 @@ void NetClose(int handle) {
   NetStopListening(handle);
   CloseSocket(link->knocking);
   CloseSocket(link->socket);
-  gLinks.erase(handle);
+  Net().links.erase(handle);
   RunReadyHandlers();  // lets the cancelled operations finish and drop their references
 }
 
@@ -286,7 +306,7 @@ std::string LocalNetworkAddress() {
 
 void ResetNetLinks() {
   std::vector<int> handles;
-  for (const auto& [handle, link] : gLinks) handles.push_back(handle);
+  for (const auto& [handle, link] : Net().links) handles.push_back(handle);
   for (int h : handles) NetClose(h);
 }
 

@@ -75,12 +75,13 @@ namespace {
 void CollectPanels(std::map<std::string, bool>& panels,
                    std::map<std::string, ui::ControlText>& labels) {
   menu::AddMainMenuToDump(panels, labels);
-  trade::AddTradePanelsToDump(panels, labels);
   menu::AddDifficultyPanelToDump(panels, labels);
   sim::AddHeroPanelToDump(panels, labels);
   script::AddDialoguePanelToDump(panels, labels);
   sysmenu::AddSystemMenuToDump(panels, labels);
   sim::AddDeathPanelToDump(panels, labels);
+  // Last: the trade window's description labels share their names with the hero panel's.
+  trade::AddTradePanelsToDump(panels, labels);
 }
 
 }  // namespace

@@ -229,6 +229,9 @@ void DrawButton(const char* name, const char* caption, float width) {
   ui::NoteLastDrawnControl(name);
 }
 
+// Whether the mouse is over any item picture, empty or not, in the frame being drawn.
+bool gSlotHovered = false;
+
 // One item picture; returns whether the mouse is over it.
 bool DrawItemSlot(const std::string& control, const state::ItemRecord& item, float x, float y) {
   ImVec2 origin = ImGui::GetWindowPos();
@@ -243,6 +246,7 @@ bool DrawItemSlot(const std::string& control, const state::ItemRecord& item, flo
   if (platform::UiPictureButton(control.c_str(), picture, nullptr, kSlot, kSlot).pressed)
     ui::QueueUiAction({Action(control), "left"});
   bool hovered = ImGui::IsItemHovered();
+  gSlotHovered = gSlotHovered || hovered;
   if (hovered && ImGui::IsMouseClicked(ImGuiMouseButton_Right))
     ui::QueueUiAction({Action(control), "right"});
   ui::NoteLastDrawnControl(control.c_str());
@@ -366,6 +370,7 @@ void DrawTradeWindow() {
   ImGui::PopStyleColor();
   if (shown) {
     const state::ItemRecord* hovered = nullptr;
+    gSlotHovered = false;
     DrawOfferRow("对方的交换栏", "Idf", "CDF", Trade.CDF, false, Trade.PeerOffer, 6, hovered);
     DrawOfferRow("我的交换栏", "Imy", "CMY", Trade.CMY, true, Trade.OwnOffer, 100, hovered);
     ImGui::SetCursorPos(ImVec2(10, 194));
@@ -384,7 +389,8 @@ void DrawTradeWindow() {
     ImGui::SetCursorPos(ImVec2(280, 416));
     ImGui::TextUnformatted(Form2.ItemInf2.c_str());
     ui::NoteLastDrawnControl("ItemInf(2)");
-    bool overBackground = ImGui::IsWindowHovered() && !ImGui::IsAnyItemHovered();
+    // ImGui's "any item hovered" still holds the last frame's hover; the slots say it for now.
+    bool overBackground = ImGui::IsWindowHovered() && !gSlotHovered;
     if (Trade.lostSlot == 0) FollowMouseWithDescription(hovered, overBackground);
   }
   ImGui::End();
@@ -567,8 +573,10 @@ void AddTradePanelsToDump(std::map<std::string, bool>& panels,
   labels["DIP"] = {false, {Pnet.DIP}};
   labels["T"] = {false, {Trade.log}};
   labels["Tsay"] = {false, {Form2.Tsay}};
-  labels["ItemInf(1)"] = {false, {Form2.ItemInf1}};
-  labels["ItemInf(2)"] = {false, {Form2.ItemInf2}};
+  if (Form2.visible) {  // the hero panel's labels of the same names otherwise
+    labels["ItemInf(1)"] = {false, {Form2.ItemInf1}};
+    labels["ItemInf(2)"] = {false, {Form2.ItemInf2}};
+  }
   labels["CMY"] = {false, {Trade.CMY ? "1" : "0"}};
   labels["CDF"] = {false, {Trade.CDF ? "1" : "0"}};
   auto names = [](const state::List<state::ItemRecord, kOfferSlots>& offer) {
@@ -600,6 +608,7 @@ void ResetTradeState() {
   gPumpRunning = false;
   gFinishing = false;
   gCaptionIsTrade = false;
+  gSlotHovered = false;
   gPaceVirtualMs = gPaceRealMs = 0;
   ResetTradeSaveState();
 }

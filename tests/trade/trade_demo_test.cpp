@@ -90,4 +90,35 @@ TEST(TradeDemo, TwoProgramsTradeOverLoopback) {
   EXPECT_EQ(joinSide.items[21].Name, "木剑");
 }
 
+TEST(TradeDemo, TheWindowDescribesTheItemUnderTheMouseAndExplainsItself) {
+  fs::path dir = testing_support::MakeTempDir();
+  fs::path world = MakeHeroesWorld(dir);
+  auto dump = [&](int ms, int n) {
+    return std::to_string(ms) + " dump " + (dir / ("d" + std::to_string(n) + ".json")).string() +
+           "\n";
+  };
+  // Over the sword (bag slot 21), over an empty slot, over the background; then the help.
+  std::string demo = std::string(kOpening) +
+                     "1500 choose IdList 侠甲      战士 等级：1   普通\n1510 click Command4\n"
+                     "1600 click Command15\n1700 mousemove 26 230\n" + dump(1710, 1) +
+                     "1720 mousemove 26 300\n" + dump(1730, 2) + "1740 mousemove 250 300\n" +
+                     dump(1750, 3) + "1760 click Command3\n" + dump(1770, 4) + "1800 end\n";
+  testing_support::WriteFile(dir / "demo.txt", demo);
+  auto run = RunCommand({XIAYING_WNDCLIENT, "--headless", "--appdir", world.string(),
+                         "--play-demo", (dir / "demo.txt").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  auto label = [&](int n, const char* name) -> std::string {
+    return json::parse(testing_support::ReadFile(dir / ("d" + std::to_string(n) + ".json")))
+        ["labels"][name];
+  };
+  EXPECT_TRUE(label(1, "ItemInf(1)").starts_with("木剑")) << label(1, "ItemInf(1)");
+  EXPECT_EQ(label(2, "ItemInf(1)"), label(1, "ItemInf(1)"));  // an empty slot leaves it
+  EXPECT_EQ(label(3, "ItemInf(1)"), "");
+  EXPECT_EQ(label(3, "ItemInf(2)"), "");
+  std::string log = label(4, "T");
+  EXPECT_NE(log.find("■当双方都按下交易按钮时，道具将被交换。"), std::string::npos) << log;
+  EXPECT_NE(log.find("可能只有一方完成交换"), std::string::npos) << log;
+  EXPECT_TRUE(log.starts_with("您选择使用『 侠甲   』进行交易\r\n您的IP地址：")) << log;
+}
+
 }  // namespace

@@ -205,4 +205,17 @@ TEST_F(TradeWindow, JoiningNeedsAnAddress) {
   EXPECT_FALSE(trade::TradeWindowIsOpen());
 }
 
+TEST_F(TradeWindow, ASecondHostOnTheSamePortCannotStart) {
+  int first = platform::NetOpen();
+  std::string error;
+  ASSERT_TRUE(platform::NetListen(first, 0, error));
+  trade::SetTradePortForTests(platform::NetListenPort(first));
+  trade::OpenTradeWindow("甲        ", MakeTradeSave(dir_, "甲", {}));
+  Action("Command15");
+  EXPECT_FALSE(trade::TradeWindowIsOpen());
+  platform::NetClose(first);
+  Action("Command15");  // the panel stays for another try, which now succeeds
+  EXPECT_TRUE(trade::TradeWindowIsOpen());
+}
+
 }  // namespace
