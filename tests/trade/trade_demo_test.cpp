@@ -44,20 +44,21 @@ fs::path MakeHeroesWorld(const fs::path& dir) {
 TEST(TradeDemo, TwoProgramsTradeOverLoopback) {
   fs::path dir = testing_support::MakeTempDir();
   fs::path world = MakeHeroesWorld(dir);
-  // From "开始" (1600) on, playback keeps to real time, so the times below are real delays; each
-// step leaves seconds to spare, since the two programs start at slightly different moments.
+  // From "开始" (1600) on, playback keeps to real time, so the times below are real delays. The
+// two programs reach "开始" at slightly different moments (more so on a busy machine): each step
+// leaves the other side seconds to catch up — the joiner may be up to 2 s ahead or 3 s behind.
   std::string host = std::string(kOpening) +
                      "1500 choose IdList 侠甲      战士 等级：1   普通\n1510 click Command4\n"
-                     "1600 click Command15\n6000 click Tsay\n6010 text 你好朋友\n"
-                     "6020 click Command1\n6500 click Iitem(21)\n9500 click CMY\n"
-                     "13500 dump " + (dir / "host.json").string() + "\n14000 click Command6\n"
-                     "14200 end\n";
+                     "1600 click Command15\n8000 click Tsay\n8010 text 你好朋友\n"
+                     "8020 click Command1\n8500 click Iitem(21)\n10000 click CMY\n"
+                     "14000 dump " + (dir / "host.json").string() + "\n14500 click Command6\n"
+                     "14700 end\n";
   std::string join = std::string(kOpening) +
                      "1500 choose IdList 侠乙      战士 等级：1   普通\n1510 click Command4\n"
                      "1520 click O2\n1530 mousemove 5 5\n1540 text 127.0.0.1\n"
                      "1600 click Command15\n7000 click Iitem(21)\n7500 click Label1(1)\n"
-                     "11500 click CMY\n13500 dump " + (dir / "join.json").string() +
-                     "\n15000 end\n";
+                     "11500 click CMY\n14000 dump " + (dir / "join.json").string() +
+                     "\n15500 end\n";
   testing_support::WriteFile(dir / "host.txt", host);
   testing_support::WriteFile(dir / "join.txt", join);
   testing_support::RunResult hostRun;
