@@ -125,7 +125,7 @@ void OnTrade() {
     shell::ShowMessageBox("作弊帐号和旧版本记录帐号不能交易！", "错误");
     return;
   }
-  trade::OpenTradeWindow(entry.file);
+  trade::OpenTradeWindow(entry.line, entry.file);
 }
 
 }  // namespace

@@ -8,23 +8,40 @@
 #include "menu/difficulty.h"
 #include "menu/main_menu.h"
 #include "platform/clock.h"
+#include "platform/gfx.h"
 #include "platform/ui.h"
 #include "script/dialogue.h"
 #include "shell/dialogs.h"
+#include "shell/startup.h"
 #include "shell/world_entry.h"
 #include "sim/death.h"
 #include "sim/hero_panel.h"
+#include "state/program_kind.h"
 #include "sysmenu/system_menu.h"
+#include "trade/trade_window.h"
 #include "world/minimap.h"
 
 namespace shell {
 
+void FollowTradeWindow() {
+  auto open = trade::TakeTradeScreenChange();
+  if (!open) return;
+  if (*open)
+    menu::HideMainMenu();
+  else
+    menu::ShowMainMenu();
+  platform::SetCaption(*open ? std::string(trade::kTradeCaption)
+                             : WindowCaption(state::IsFullScreenProgram()));
+}
+
 void DrawInterfacePass() {
   if (!platform::UiIsOpen()) return;
+  FollowTradeWindow();
   ui::BeginControlFrame();
   platform::BeginUiFrame(platform::TickCount());
   world::DrawMinimap();
   menu::DrawMainMenu();
+  trade::DrawTradePanels();
   menu::DrawDifficultyPanel();
   sim::DrawHeroPanel();
   magic::DrawSelectedSkill();
@@ -43,12 +60,14 @@ bool RunUiActions() {
   while (std::optional<ui::UiAction> action = ui::TakeNextUiAction()) {
     ran = true;
     // Each panel runs the actions of its own controls.
-    menu::RunMainMenuAction(*action) || menu::RunDifficultyAction(*action) ||
-        sim::RunHeroPanelAction(*action) || script::RunDialoguePanelAction(*action) || items::RunTownPanelAction(*action) ||
+    trade::RunTradeAction(*action) || menu::RunMainMenuAction(*action) ||
+        menu::RunDifficultyAction(*action) || sim::RunHeroPanelAction(*action) ||
+        script::RunDialoguePanelAction(*action) || items::RunTownPanelAction(*action) ||
         sysmenu::RunSystemMenuAction(*action) || sim::RunDeathPanelAction(*action) ||
         world::RunMinimapAction(*action);
     // A chosen difficulty enters the world from here, above the panel that asked for it.
     if (menu::TakeWorldEntryRequest()) EnterWorld();
+    FollowTradeWindow();
   }
   return ran;
 }
@@ -65,6 +84,8 @@ void CollectPanels(std::map<std::string, bool>& panels,
   items::AddTownPanelsToDump(panels, labels);
   sysmenu::AddSystemMenuToDump(panels, labels);
   sim::AddDeathPanelToDump(panels, labels);
+  // Last: the trade window's description labels share their names with the hero panel's.
+  trade::AddTradePanelsToDump(panels, labels);
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ void DrawInterfacePass();
 // returns whether any ran, so the window can be shown again with their effect.
 bool RunUiActions();
 
+// The trade window took the menu's place or gave it back: the menu panel and the caption follow.
+void FollowTradeWindow();
+
 // ---- what the dump shows -------------------------------------------------------------------
 
 // Control name → visible, for every panel of the window.

@@ -32,6 +32,7 @@
 #include "state/game_state.h"
 #include "state/loop_state.h"
 #include "sysmenu/system_menu.h"
+#include "trade/trade_window.h"
 #include "ui/controls.h"
 #include "world/map_load.h"
 #include "world/minimap.h"
@@ -72,6 +73,7 @@ void ResetAllState() {
   menu::ResetRosterState();
   menu::ResetDifficultyState();
   sysmenu::ResetSystemMenuState();
+  trade::ResetTradeState();
   ResetWindowInputState();
 }
 

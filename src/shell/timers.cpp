@@ -1,14 +1,17 @@
 // Window timers: the frame-rate count, the NPC animation step and the spirit's upkeep.
 #include "shell/timers.h"
 
+#include <algorithm>
 #include <array>
 
 #include "cheat/cheat.h"
 #include "graphics/compose.h"
 #include "shell/event_pump.h"
 #include "shell/game_loop.h"
+#include "shell/interface.h"
 #include "state/game_state.h"
 #include "state/loop_state.h"
+#include "trade/trade_window.h"
 
 namespace shell {
 
@@ -68,7 +71,7 @@ int64_t NextTimerDue() {
   int64_t next = kNoDeadline;
   for (const WindowTimer& t : gTimers)
     if (t.enabled && t.dueMs < next) next = t.dueMs;
-  return next;
+  return std::min(next, trade::NextTradeTimerDue());
 }
 
 void RunDueTimers(int64_t nowMs) {
@@ -80,6 +83,11 @@ void RunDueTimers(int64_t nowMs) {
     t.dueMs += t.periodMs;
     if (t.dueMs <= nowMs) t.dueMs = nowMs + t.periodMs;
   }
+  // The trade window's own timers (its socket poll, send pump and connect retry). A peer lives
+  // in real time, so demo playback keeps to it while a link is open.
+  if (CurrentInputSource() == InputSource::Playback) trade::KeepPlaybackToRealTime();
+  trade::RunDueTradeTimers(nowMs);
+  FollowTradeWindow();
 }
 
 void StopWindowTimers() {
