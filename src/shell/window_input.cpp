@@ -3,6 +3,7 @@
 
 #include "shell/game_input.h"
 #include "shell/shutdown.h"
+#include "trade/trade_window.h"
 
 namespace shell {
 
@@ -11,6 +12,11 @@ Screen CurrentScreen = Screen::Starting;
 void DispatchWindowInput(const platform::InputEvent& event) {
   using platform::InputKind;
   if (event.kind == InputKind::Close) {
+    // Over the trade window the close box ends the trade, as "结束交易" does.
+    if (trade::TradeWindowIsOpen()) {
+      trade::CloseTradeWindow();
+      return;
+    }
     AskToQuit();
     return;
   }

@@ -13,7 +13,7 @@ enum class Screen {
 extern Screen CurrentScreen;
 
 // Handles an input event the interface did not take: the window's close button and Esc ask
-// whether to quit; in the world, keys and the mouse go to the game's handlers.
+// whether to quit (over the trade window the close button ends the trade); in the world, keys and the mouse go to the game's handlers.
 void DispatchWindowInput(const platform::InputEvent& event);
 
 // Back on the starting screen (start-up, tests).

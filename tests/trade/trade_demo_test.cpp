@@ -98,12 +98,14 @@ TEST(TradeDemo, TheWindowDescribesTheItemUnderTheMouseAndExplainsItself) {
     return std::to_string(ms) + " dump " + (dir / ("d" + std::to_string(n) + ".json")).string() +
            "\n";
   };
-  // Over the sword (bag slot 21), over an empty slot, over the background; then the help.
+  // Over the sword (bag slot 21), over an empty slot, over the background; then the help. The
+  // link is being listened for, so playback keeps to real time: each step leaves 100 ms for
+  // the frames that hover and click, also on a loaded machine.
   std::string demo = std::string(kOpening) +
                      "1500 choose IdList 侠甲      战士 等级：1   普通\n1510 click Command4\n"
-                     "1600 click Command15\n1700 mousemove 26 230\n" + dump(1710, 1) +
-                     "1720 mousemove 26 300\n" + dump(1730, 2) + "1740 mousemove 250 300\n" +
-                     dump(1750, 3) + "1760 click Command3\n" + dump(1770, 4) + "1800 end\n";
+                     "1600 click Command15\n1700 mousemove 26 230\n" + dump(1800, 1) +
+                     "1900 mousemove 26 300\n" + dump(2000, 2) + "2100 mousemove 250 300\n" +
+                     dump(2200, 3) + "2300 click Command3\n" + dump(2400, 4) + "2500 end\n";
   testing_support::WriteFile(dir / "demo.txt", demo);
   auto run = RunCommand({XIAYING_WNDCLIENT, "--headless", "--appdir", world.string(),
                          "--play-demo", (dir / "demo.txt").string()});

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/net_link.h"
 #include "shell/dialogs.h"
+#include "shell/window_input.h"
 #include "support/test_support.h"
 #include "trade/trade_exchange.h"
 #include "trade/trade_fixture.h"
@@ -216,6 +217,17 @@ TEST_F(TradeWindow, ASecondHostOnTheSamePortCannotStart) {
   platform::NetClose(first);
   Action("Command15");  // the panel stays for another try, which now succeeds
   EXPECT_TRUE(trade::TradeWindowIsOpen());
+}
+
+TEST_F(TradeWindow, TheCloseBoxEndsTheTradeInsteadOfAskingToQuit) {
+  OpenWindow(MakeTradeSave(dir_, "甲", {}));
+  testing::internal::CaptureStdout();
+  platform::InputEvent close;
+  close.kind = platform::InputKind::Close;
+  shell::DispatchWindowInput(close);
+  std::string boxes = testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(trade::TradeWindowIsOpen());
+  EXPECT_EQ(boxes.find("确实要退出游戏吗"), std::string::npos) << boxes;
 }
 
 }  // namespace
