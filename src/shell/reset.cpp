@@ -19,6 +19,7 @@
 #include "menu/main_menu.h"
 #include "menu/roster.h"
 #include "script/dialogue.h"
+#include "script/interpreter.h"
 #include "shell/window_input.h"
 #include "sim/combat.h"
 #include "sim/death.h"
@@ -66,6 +67,7 @@ void ResetAllState() {
   items::ResetInventoryState();
   items::ResetGroundState();
   script::ResetDialogueState();
+  script::ResetInterpreterState();
   menu::ResetMainMenuState();
   menu::ResetRosterState();
   menu::ResetDifficultyState();
