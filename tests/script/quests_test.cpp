@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+
 #include "data/save_file.h"
 #include "platform/paths.h"
 #include "script/commands.h"
@@ -22,14 +24,20 @@ using testing_support::ReadFile;
 using testing_support::RunCommand;
 using testing_support::WriteFile;
 
-// The default world, built once for the test program from the game's own content, with one new
-// warrior 侠客 made through the menu; each test plays on a copy.
+// The default world (XIAYING_DEFAULT_WORLD when the test run built it, else built here once for
+// the test program from the game's own content) with one new warrior 侠客 made through the
+// menu; each test plays on a copy.
 const fs::path& WorldWithNewHero() {
   static const fs::path world = [] {
     fs::path dir = testing_support::MakeTempDir(), built = dir / "built", hero = dir / "hero";
-    auto made = RunCommand({XIAYING_WORLDGEN, "--content", XIAYING_CONTENT, "--out",
-                            built.string(), "--seed", "7"});
-    EXPECT_EQ(made.exitCode, 0) << made.output;
+    const char* prebuilt = std::getenv("XIAYING_DEFAULT_WORLD");
+    if (prebuilt && fs::exists(fs::path(prebuilt) / "date")) {
+      built = prebuilt;  // a played demo works on a copy: the prebuilt world stays as it is
+    } else {
+      auto made = RunCommand({XIAYING_WORLDGEN, "--content", XIAYING_CONTENT, "--out",
+                              built.string(), "--seed", "7"});
+      EXPECT_EQ(made.exitCode, 0) << made.output;
+    }
     WriteFile(dir / "create.txt",
               "seed 7\n300 keydown Return\n300 keyup Return\n900 keydown Return\n"
               "900 keyup Return\n1300 click ID\n1310 text 侠客\n1320 choose Cb 战士\n"
