@@ -206,6 +206,14 @@ std::vector<std::string> CutIntoLines(std::string_view text) {
   return lines;
 }
 
+// What a line costs the step budget: the commands that scan the whole sub-map or may place many
+// items weigh as much as the lines whose work they do.
+int StepCost(const std::string& line) {
+  if (line.starts_with("#MONCK") || line.starts_with("#KILLMONALL")) return 200;
+  if (line.starts_with("#GIVE") || line.starts_with("#TAKE")) return 10;
+  return 1;
+}
+
 // Runs the kept lines from `start` (1-based) on.
 void RunLines(std::shared_ptr<const std::vector<std::string>> kept, int start) {
   InterpreterState& s = Interpreter;
@@ -218,11 +226,12 @@ void RunLines(std::shared_ptr<const std::vector<std::string>> kept, int start) {
   const int count = static_cast<int>(lines.size());
   if (++s.Steps > kMaxRunSteps) s.Stopped = true;
   for (int i = std::max(start, 1); i <= count && !s.Stopped; ++i) {
-    if (++s.Steps > kMaxRunSteps) {
+    const std::string& line = lines[static_cast<size_t>(i - 1)];
+    s.Steps += StepCost(line);
+    if (s.Steps > kMaxRunSteps) {
       s.Stopped = true;
       break;
     }
-    const std::string& line = lines[static_cast<size_t>(i - 1)];
     if (line[0] == '#') {
       if (RunCommand(line) == Flow::End) break;
     } else if (s.SkipFlag == 0 && s.BuyMode == 0) {

@@ -12,9 +12,10 @@ namespace script {
 
 inline constexpr int kMaxScriptLines = 999;  // lines past this are not read
 inline constexpr int kMaxRunDepth = 64;      // a #GOTO that would nest deeper ends its run
-// Lines carried out by one run with all its nested runs (each run counts one more); past this
-// every run ends. The largest valid script, 999 lines run 64 deep, stays below it.
-inline constexpr int kMaxRunSteps = 100000;
+// Steps of one run with all its nested runs: a line is one step (a sub-map scan 200, a gift or
+// a take 10), a run one more; past this every run ends, so no script can hold the game up. The
+// world's scripts use a few hundred at most.
+inline constexpr int kMaxRunSteps = 20000;
 
 // The interpreter's state, kept between runs.
 struct InterpreterState {
