@@ -178,6 +178,7 @@ Flow RunCommand(const std::string& line) {
     state::Resume();
     return Flow::End;
   } else if (is("#GAMEEND")) {
+    Pspt.visible = false;  // the dialogue is over; left open it would veil the closing pictures
     shell::EndGame();
   } else if (is("#BACKCITY")) {
     world::GoToReturnPoint();
