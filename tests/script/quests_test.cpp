@@ -6,8 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
-
 #include "data/save_file.h"
 #include "platform/paths.h"
 #include "script/commands.h"
@@ -24,14 +22,14 @@ using testing_support::ReadFile;
 using testing_support::RunCommand;
 using testing_support::WriteFile;
 
-// The default world (XIAYING_DEFAULT_WORLD when the test run built it, else built here once for
-// the test program from the game's own content) with one new warrior 侠客 made through the
+// The default world (the one the test run built beside the test world, else one built here once
+// for the test program from the game's own content) with one new warrior 侠客 made through the
 // menu; each test plays on a copy.
 const fs::path& WorldWithNewHero() {
   static const fs::path world = [] {
     fs::path dir = testing_support::MakeTempDir(), built = dir / "built", hero = dir / "hero";
-    const char* prebuilt = std::getenv("XIAYING_DEFAULT_WORLD");
-    if (prebuilt && fs::exists(fs::path(prebuilt) / "date")) {
+    const fs::path prebuilt = testing_support::TestWorld().parent_path() / "default_world";
+    if (fs::exists(prebuilt / "date")) {
       built = prebuilt;  // a played demo works on a copy: the prebuilt world stays as it is
     } else {
       auto made = RunCommand({XIAYING_WORLDGEN, "--content", XIAYING_CONTENT, "--out",
