@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "data/save_file.h"
 #include "platform/paths.h"
 #include "script/commands.h"
@@ -237,6 +239,39 @@ TEST(QuestBoss, TheGoldDemonWaitsInHisDenOnlyAfterTheTomb) {
     for (const json& m : in["monsters"]) found = found || m["kind"] == "金魔";
     EXPECT_EQ(found, c.there) << c.edits.back();
   }
+}
+
+// Every NPC script of the default world, run for a new hero who has seen every town: each says
+// something, and each link leads to OVER or to a label its script has.
+TEST(QuestScripts, EveryNpcTalksAndItsLinksLeadSomewhere) {
+  platform::SetAppDir(testing_support::TestWorld());
+  state::GameLevel = 1;
+  state::Hero.SubMap = state::SubMapCount = 1;
+  state::SubMapWidth[1] = state::SubMapHeight[1] = 200;
+  int scripts = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(XIAYING_CONTENT) / "scripts")) {
+    if (entry.path().extension() != ".txt") continue;
+    ++scripts;
+    state::Hero.MapS = 5;
+    state::Hero.Heavy = 100;
+    script::RunScript(ReadFile(entry.path()), 1);
+    const std::string who = entry.path().parent_path().filename().string() + "/" +
+                            entry.path().filename().string();
+    EXPECT_FALSE(script::Pspt.LSay.empty()) << who;
+    int links = 0;
+    for (int k = 1; k <= 6; ++k) {
+      if (script::Pspt.Lb[k].empty()) continue;
+      ++links;
+      const std::string target = script::Interpreter.LinkTargets[k];
+      if (target == "OVER") continue;
+      const auto& lines = *script::Interpreter.ScriptLines;
+      EXPECT_NE(std::find(lines.begin(), lines.end(), "#LABEL " + target), lines.end())
+          << who << " → " << target;
+    }
+    EXPECT_GT(links, 0) << who;  // nobody leaves the hero without a way out but 关闭
+    script::CloseNpcPanels();
+  }
+  EXPECT_EQ(scripts, 46);
 }
 
 // The valley village: its entry hides the child while the bandits hold it, and the old woman
