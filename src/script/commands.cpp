@@ -132,8 +132,8 @@ void MobCommand(std::string_view line) {
   std::optional<int> col = ReadCutNumber(ScriptArg(line, 2));
   std::optional<int> row = ReadCutNumber(ScriptArg(line, 3));
   if (!col || !row || !state::OccupancyGrid::InRange(*col, *row)) return;
-  if (state::Occupancy.Get(*col, *row) > 0) return;            // a monster stands there
-  if (state::MonsterCount >= state::kMaxMonsters) return;      // the list is full
+  if (state::Occupancy.Get(*col, *row) > 0) return;        // a monster stands there
+  if (state::MonsterCount >= state::kMaxMonsters) return;  // the list is full
   int kind = 0;
   for (int k = 1; k <= state::MonsterKindCount && k <= state::MonsterKinds.Count(); ++k) {
     if (state::MonsterKinds[k].MonName == name) {

@@ -36,14 +36,14 @@ int* SharedHeroField(std::string_view name) {
     int state::PlayerRecord::*field;
   };
   static constexpr Entry kFields[] = {
-      {"HP", &state::PlayerRecord::HP},       {"HPMAX", &state::PlayerRecord::HpMax},
-      {"MP", &state::PlayerRecord::Mp},       {"MPMAX", &state::PlayerRecord::MpMax},
-      {"DC", &state::PlayerRecord::Dc},       {"DCMAX", &state::PlayerRecord::DcMax},
-      {"MC", &state::PlayerRecord::Mc},       {"MCMAX", &state::PlayerRecord::McMax},
-      {"DF", &state::PlayerRecord::Df},       {"DFMAX", &state::PlayerRecord::DfMax},
+      {"HP", &state::PlayerRecord::HP},           {"HPMAX", &state::PlayerRecord::HpMax},
+      {"MP", &state::PlayerRecord::Mp},           {"MPMAX", &state::PlayerRecord::MpMax},
+      {"DC", &state::PlayerRecord::Dc},           {"DCMAX", &state::PlayerRecord::DcMax},
+      {"MC", &state::PlayerRecord::Mc},           {"MCMAX", &state::PlayerRecord::McMax},
+      {"DF", &state::PlayerRecord::Df},           {"DFMAX", &state::PlayerRecord::DfMax},
       {"DCSPEED", &state::PlayerRecord::DcSpeed}, {"NB", &state::PlayerRecord::Nb},
-      {"ACC", &state::PlayerRecord::Acc},     {"LEVEL", &state::PlayerRecord::Level},
-      {"HEAVY", &state::PlayerRecord::Heavy}, {"MONEY", &state::PlayerRecord::Money},
+      {"ACC", &state::PlayerRecord::Acc},         {"LEVEL", &state::PlayerRecord::Level},
+      {"HEAVY", &state::PlayerRecord::Heavy},     {"MONEY", &state::PlayerRecord::Money},
   };
   for (const Entry& e : kFields)
     if (e.name == name) return &(h.*e.field);

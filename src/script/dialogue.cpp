@@ -86,11 +86,13 @@ void DrawLinks() {
     ImGui::PushID(name.c_str());
     ImGui::PushStyleColor(ImGuiCol_Text, yellow);
     const ImVec2 size = ImGui::CalcTextSize(text.c_str());
+    // The underline follows the text itself: the selectable's box reaches past it on each side.
+    const ImVec2 at = ImGui::GetCursorScreenPos();
     if (ImGui::Selectable(text.c_str(), false, 0, size)) ui::QueueUiAction({name, ""});
     ImGui::PopStyleColor();
     ImGui::PopID();
-    const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
-    ImGui::GetWindowDrawList()->AddLine(ImVec2(min.x, max.y), ImVec2(max.x, max.y), yellow);
+    const float under = at.y + size.y;
+    ImGui::GetWindowDrawList()->AddLine(ImVec2(at.x, under), ImVec2(at.x + size.x, under), yellow);
     ui::NoteLastDrawnControl(name.c_str());
   }
 }

@@ -22,13 +22,13 @@ struct InterpreterState {
   // Its lines without comments and empty ones, from [0]; shared with the runs still going over
   // them, so a jump does not cut the text again and a nested script cannot pull them away.
   std::shared_ptr<const std::vector<std::string>> ScriptLines;
-  int SkipFlag = 0;                      // 1 while lines are skipped after a false condition
-  int BuyMode = 0;                       // 1 between #BUY and #ENDBUY
+  int SkipFlag = 0;                        // 1 while lines are skipped after a false condition
+  int BuyMode = 0;                         // 1 between #BUY and #ENDBUY
   std::array<std::string, 7> LinkTargets;  // 1..6: the label behind each link
-  std::string NpcScript;                 // the script of the NPC clicked last, upper-cased
-  int Depth = 0;                         // runs now nested inside each other
-  int Steps = 0;                         // steps spent by the outermost run now going
-  bool Stopped = false;                  // the step budget ran out: every run ends
+  std::string NpcScript;                   // the script of the NPC clicked last, upper-cased
+  int Depth = 0;                           // runs now nested inside each other
+  int Steps = 0;                           // steps spent by the outermost run now going
+  bool Stopped = false;                    // the step budget ran out: every run ends
 };
 
 extern InterpreterState Interpreter;

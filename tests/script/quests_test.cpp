@@ -249,7 +249,8 @@ TEST(QuestScripts, EveryNpcTalksAndItsLinksLeadSomewhere) {
   state::Hero.SubMap = state::SubMapCount = 1;
   state::SubMapWidth[1] = state::SubMapHeight[1] = 200;
   int scripts = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(fs::path(XIAYING_CONTENT) / "scripts")) {
+  const fs::path all = fs::path(XIAYING_CONTENT) / "scripts";
+  for (const auto& entry : fs::recursive_directory_iterator(all)) {
     if (entry.path().extension() != ".txt") continue;
     ++scripts;
     state::Hero.MapS = 5;
