@@ -7,7 +7,7 @@ bash scripts/install-deps.sh
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 # Fuzz smoke test: each reader of outside bytes for a few seconds on its seed corpus.
-fuzzers=(pack_reader offsets demo drops save sub_map trade)
+fuzzers=(pack_reader offsets demo drops save sub_map trade script)
 cmake --preset fuzz > /dev/null
 cmake --build --preset fuzz --target "${fuzzers[@]/#/fuzz_}"
 work=$(mktemp -d)

@@ -1,6 +1,7 @@
 // The script commands other parts of the game call directly, and argument reading.
 #include "script/commands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -56,6 +57,13 @@ int AddGold(int money, long long amount) {
 
 constexpr std::string_view kGold = "金币";
 
+// Bag slots (21..56) holding an item of this name: what TakeItem can still take.
+int BagCount(std::string_view name) {
+  int count = 0;
+  for (int slot = 21; slot <= 56; ++slot) count += state::HeroItems[slot].Name == name ? 1 : 0;
+  return count;
+}
+
 }  // namespace
 
 std::string ScriptArg(std::string_view line, int k) {
@@ -95,10 +103,14 @@ void GiveCommand(std::string_view line) {
     items::AnnounceGift(name, items::GiftPlace::Purse);
     return;
   }
+  // Past what the bag and the ground can hold, a gift only takes the place of an earlier one on
+  // the ground: a count in the millions would otherwise hold the game up for minutes.
+  const int gifts = std::min(*count, state::kHeroItemSlots + state::kMaxGroundItems);
   items::GiftPlace place = items::GiftPlace::Bag;
-  for (int i = 0; i < *count; ++i) {
+  for (int i = 0; i < gifts; ++i) {
     place = items::GiveItem(name);
     audio::PlayEffect("Sound\\衣服.wav");
+    if (place == items::GiftPlace::Nowhere) break;  // no such item: the rest would fail too
   }
   items::AnnounceGift(name, place);
 }
@@ -112,13 +124,38 @@ void TakeCommand(std::string_view line) {
     sim::RefreshHeroPanel();
     return;
   }
-  for (int i = 0; i < *count; ++i) items::TakeItem(name);
+  for (int i = 0; i < *count && BagCount(name) > 0; ++i) items::TakeItem(name);
 }
 
-// Not built yet: will place a new monster of the kind named on the cell.
-void MobCommand(std::string_view) {}
-
-// Not built yet: will set, raise or lower a script variable.
-void ChangeCommand(std::string_view) {}
+void MobCommand(std::string_view line) {
+  std::string name = ScriptArg(line, 1);
+  std::optional<int> col = ReadCutNumber(ScriptArg(line, 2));
+  std::optional<int> row = ReadCutNumber(ScriptArg(line, 3));
+  if (!col || !row || !state::OccupancyGrid::InRange(*col, *row)) return;
+  if (state::Occupancy.Get(*col, *row) > 0) return;        // a monster stands there
+  if (state::MonsterCount >= state::kMaxMonsters) return;  // the list is full
+  int kind = 0;
+  for (int k = 1; k <= state::MonsterKindCount && k <= state::MonsterKinds.Count(); ++k) {
+    if (state::MonsterKinds[k].MonName == name) {
+      kind = k;
+      break;
+    }
+  }
+  if (kind == 0) return;
+  const state::MonsterKind& from = state::MonsterKinds[kind];
+  state::MonsterInstance& m = state::Monsters[++state::MonsterCount];
+  m = state::MonsterInstance{};
+  m.X = *col;
+  m.Y = *row;
+  m.Kind = kind;
+  m.Hp = from.Hp;
+  m.State = "停";
+  m.Step = m.Frame = m.AnimStep = 1;
+  m.R = from.R;
+  m.G = from.G;
+  m.B = from.B;
+  m.A = from.A;
+  state::Occupancy.Set(*col, *row, static_cast<state::OccupancyCode>(state::MonsterCount));
+}
 
 }  // namespace script

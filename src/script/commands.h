@@ -30,10 +30,15 @@ void GiveCommand(std::string_view line);
 // taken), or count gold, which may leave the purse below 0. Silent.
 void TakeCommand(std::string_view line);
 
-// Not built yet: "#MOB name col row" will place a new monster of the kind named on the cell.
+// "#MOB name col row": a new monster of the first kind of that name stands on the cell, idle
+// with full hit points. Nothing when a monster stands there already, the kind is unknown, the
+// cell is not a column and row in 1..200, or 300 monsters are on the sub-map.
 void MobCommand(std::string_view line);
 
-// Not built yet: "#CHANGE var op n" will set, raise or lower a script variable.
+// "#CHANGE var op n" (conditions.cpp): "=" sets a writable script variable to n, "+" and "-"
+// raise and lower it, with no bound but 32 bits; MONEY rounds n and chimes with a message
+// "金币" + n as written. The hero panel is refreshed whatever the name. Ignored when n is not
+// a number.
 void ChangeCommand(std::string_view line);
 
 }  // namespace script

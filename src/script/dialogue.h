@@ -1,6 +1,7 @@
 // NPC dialogues and story texts: the dialogue panel (Pspt) with its text label, opening it for a
 // clicked NPC or for a story after a kill, and closing it with the panels a dialogue opened.
 #pragma once
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -10,16 +11,24 @@
 namespace script {
 
 // The dialogue panel: LSay shows the dialogue's or the story's text (lines end in "\r\n");
-// the label Lquit "关闭" at its top right closes it.
+// six link labels Lb(1)..Lb(6) (1..3 in the left column, 4..6 in the right, an empty one not
+// shown) lead to the labels of the script; the label Lquit "关闭" at its top right closes it.
 struct DialoguePanel {
   bool visible = false;
   std::string LSay;
+  std::array<std::string, 7> Lb;  // 1..6
 };
 
 extern DialoguePanel Pspt;
 
-// Starts the dialogue of the NPC whose code ("N" + name) was clicked.
+// Starts the dialogue of the NPC whose code ("N" + name) was clicked: its script for the current
+// sub-map, run from its first line. An NPC without a script, or a table that cannot be read,
+// shows an empty dialogue.
 void OpenNpcDialogue(std::string_view npcCode);
+
+// A click on the link Lb(k), k 1..6: the click sound, no shop preview, then the jump to the
+// link's label. Other k: nothing.
+void ClickDialogueLink(int k);
 
 // A story told after a kill: the game pauses and the panel shows the text until it is closed.
 void ShowStoryText(std::string_view text);

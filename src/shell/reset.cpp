@@ -20,6 +20,7 @@
 #include "menu/main_menu.h"
 #include "menu/roster.h"
 #include "script/dialogue.h"
+#include "script/interpreter.h"
 #include "shell/window_input.h"
 #include "sim/combat.h"
 #include "sim/death.h"
@@ -69,6 +70,7 @@ void ResetAllState() {
   items::ResetGroundState();
   items::ResetTownPanelsState();
   script::ResetDialogueState();
+  script::ResetInterpreterState();
   menu::ResetMainMenuState();
   menu::ResetRosterState();
   menu::ResetDifficultyState();

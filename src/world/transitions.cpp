@@ -9,6 +9,7 @@
 #include "graphics/screen_effects.h"
 #include "graphics/texture_store.h"
 #include "magic/effects.h"
+#include "script/interpreter.h"
 #include "sim/hero_panel.h"
 #include "state/game_state.h"
 #include "world/map_load.h"
@@ -193,8 +194,10 @@ void ReleaseMinimapPicture() {
 
 void HideTargetBar() { graphics::TargetBar.Frames = 0; }
 
-// Not built yet: will run SubMapScripts n in map mode through the script interpreter.
-void RunSubMapScript(int /*n*/) {}
+void RunSubMapScript(int n) {
+  if (n < 1 || n > state::SubMapCount) return;
+  script::RunScript(state::SubMapScripts[n], -1);
+}
 
 void StartArrivalFlash() { graphics::AddScreenEffect(10, 8, 8, 0); }
 

@@ -53,7 +53,8 @@ void ReleaseMinimapPicture();
 // Hides the target's HP bar.
 void HideTargetBar();
 
-// Not built yet: will run SubMapScripts n in map mode through the script interpreter.
+// Runs the script of sub-map n in map mode: the dialogue panel is not shown, its text and links
+// are emptied and its text lines still go to it.
 void RunSubMapScript(int n);
 
 // Flashes the arrival (screen effect 10) at the hero's screen cell (8, 8).

@@ -80,6 +80,20 @@ TEST_F(GiveAndTake, ItemsByCountWithTheNameShownOnce) {
   for (int slot = 21; slot <= 56; ++slot) EXPECT_TRUE(state::HeroItems[slot].IsEmpty()) << slot;
 }
 
+TEST_F(GiveAndTake, HugeCountsFillTheBagAndTheGroundAndEmptyTheBag) {
+  state::Hero.Heavy = 100000;
+  state::Hero.SubMap = state::SubMapCount = 1;
+  state::SubMapWidth[1] = state::SubMapHeight[1] = 40;
+  state::CamX = state::CamY = 12;
+  // Ends at once: past the bag and the ground a gift only replaces an earlier one.
+  script::GiveCommand("#GIVE 金创药 2000000000");
+  for (int slot = 21; slot <= 56; ++slot) EXPECT_EQ(state::HeroItems[slot].Name, "金创药") << slot;
+  EXPECT_LE(state::GroundItemCount, state::kMaxGroundItems);
+  script::GiveCommand("#GIVE 没有这种东西 2000000000");  // the first gift fails: no more tries
+  script::TakeCommand("#TAKE 金创药 2000000000");
+  for (int slot = 21; slot <= 56; ++slot) EXPECT_TRUE(state::HeroItems[slot].IsEmpty()) << slot;
+}
+
 TEST_F(GiveAndTake, ACountThatIsNoNumberDoesNothing) {
   script::GiveCommand("#GIVE 金创药 X");
   script::GiveCommand("#GIVE 金币 1E9");
