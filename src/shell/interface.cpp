@@ -3,6 +3,7 @@
 
 #include <imgui.h>
 
+#include "cheat/cheat.h"
 #include "magic/skill_page.h"
 #include "menu/difficulty.h"
 #include "menu/main_menu.h"
@@ -28,6 +29,7 @@ void DrawInterfacePass() {
   sim::DrawHeroPanel();
   magic::DrawSelectedSkill();
   script::DrawDialoguePanel();
+  cheat::DrawCheatPanel();
   sysmenu::DrawSystemMenu();
   sim::DrawDeathPanel();
   DrawOpenBox();
@@ -44,7 +46,7 @@ bool RunUiActions() {
     menu::RunMainMenuAction(*action) || menu::RunDifficultyAction(*action) ||
         sim::RunHeroPanelAction(*action) || script::RunDialoguePanelAction(*action) ||
         sysmenu::RunSystemMenuAction(*action) || sim::RunDeathPanelAction(*action) ||
-        world::RunMinimapAction(*action);
+        world::RunMinimapAction(*action) || cheat::RunCheatPanelAction(*action);
     // A chosen difficulty enters the world from here, above the panel that asked for it.
     if (menu::TakeWorldEntryRequest()) EnterWorld();
   }
@@ -62,6 +64,7 @@ void CollectPanels(std::map<std::string, bool>& panels,
   script::AddDialoguePanelToDump(panels, labels);
   sysmenu::AddSystemMenuToDump(panels, labels);
   sim::AddDeathPanelToDump(panels, labels);
+  cheat::AddCheatPanelToDump(panels, labels);
 }
 
 }  // namespace

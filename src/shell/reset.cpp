@@ -2,6 +2,7 @@
 #include "shell/reset.h"
 
 #include "audio/sound.h"
+#include "cheat/cheat.h"
 #include "data/game_tables.h"
 #include "graphics/compose.h"
 #include "graphics/device.h"
@@ -66,6 +67,7 @@ void ResetAllState() {
   items::ResetInventoryState();
   items::ResetGroundState();
   script::ResetDialogueState();
+  cheat::ResetCheatState();
   menu::ResetMainMenuState();
   menu::ResetRosterState();
   menu::ResetDifficultyState();
