@@ -2,6 +2,7 @@
 #include "data/game_tables.h"
 
 #include <cctype>
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -169,6 +170,19 @@ void ForgetItemTable() {
   gItemRows.clear();
   gItemsByName.clear();
   gItemTableLoaded = false;
+}
+
+std::vector<std::string> ItemNamesInTableOrder() {
+  std::vector<std::string> names;
+  try {
+    if (!gItemTableLoaded) LoadItemTable();
+  } catch (const StoreError& e) {
+    std::fprintf(stderr, "item names: %s\n", e.what());
+    return names;
+  }
+  for (const state::ItemRecord& row : gItemRows)
+    names.emplace_back(WithoutTrailingBlanks(row.Name));
+  return names;
 }
 
 std::optional<state::ItemRecord> LookUpItem(std::string_view name) {

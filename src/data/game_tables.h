@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "state/game_state.h"
 
@@ -32,6 +33,10 @@ void ForgetItemTable();
 // The item of the item table with this name (trailing blanks ignored on both sides; the first
 // row of a name), or nothing. Reads the table on first use; throws StoreError when it cannot.
 std::optional<state::ItemRecord> LookUpItem(std::string_view name);
+
+// The names of the item table's rows in table order (trailing blanks dropped), reading the
+// table on first use; empty when it cannot be read.
+std::vector<std::string> ItemNamesInTableOrder();
 
 // The script of the NPC with this code on the sub-map of this name, upper-cased; "" when the
 // table has none. Throws StoreError when the table cannot be read.

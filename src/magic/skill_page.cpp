@@ -227,6 +227,12 @@ void ShowWholeSkillPage() {
   for (const TreeLine& line : kTreeLines) Psys2.lineShown[line.control] = true;
 }
 
+void ShowAllSkills() {
+  Psys2.skillShown.fill(true);
+  for (const char* line : {"Line11", "Line12", "Line13", "Line31", "Line32", "Line33", "Line34"})
+    Psys2.lineShown[line] = true;
+}
+
 void CutSkillPageToClass(const std::string& zhiYe) {
   for (const ClassCut& cut : kClassCuts) {
     if (zhiYe != cut.zhiYe) continue;

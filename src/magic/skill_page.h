@@ -16,6 +16,11 @@ extern std::string QmcPicture;
 // Shows every skill icon, key label and tree line, as the panel starts.
 void ShowWholeSkillPage();
 
+// The cheat panel's "解锁全部技能": every icon and key label, and the warrior's and the
+// wizard's tree lines (the Taoist's stay as they are). Learning checks no class, so every
+// shown skill can then be learnt.
+void ShowAllSkills();
+
 // Hides the icons, key labels and lines of the skills the hero's class cannot learn.
 void CutSkillPageToClass(const std::string& zhiYe);
 

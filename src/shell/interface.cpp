@@ -3,6 +3,7 @@
 
 #include <imgui.h>
 
+#include "cheat/cheat.h"
 #include "items/town_panels.h"
 #include "magic/skill_page.h"
 #include "menu/difficulty.h"
@@ -47,6 +48,7 @@ void DrawInterfacePass() {
   magic::DrawSelectedSkill();
   script::DrawDialoguePanel();
   items::DrawTownPanels();
+  cheat::DrawCheatPanel();
   sysmenu::DrawSystemMenu();
   sim::DrawDeathPanel();
   DrawOpenBox();
@@ -64,7 +66,7 @@ bool RunUiActions() {
         menu::RunDifficultyAction(*action) || sim::RunHeroPanelAction(*action) ||
         script::RunDialoguePanelAction(*action) || items::RunTownPanelAction(*action) ||
         sysmenu::RunSystemMenuAction(*action) || sim::RunDeathPanelAction(*action) ||
-        world::RunMinimapAction(*action);
+        world::RunMinimapAction(*action) || cheat::RunCheatPanelAction(*action);
     // A chosen difficulty enters the world from here, above the panel that asked for it.
     if (menu::TakeWorldEntryRequest()) EnterWorld();
     FollowTradeWindow();
@@ -84,6 +86,7 @@ void CollectPanels(std::map<std::string, bool>& panels,
   items::AddTownPanelsToDump(panels, labels);
   sysmenu::AddSystemMenuToDump(panels, labels);
   sim::AddDeathPanelToDump(panels, labels);
+  cheat::AddCheatPanelToDump(panels, labels);
   // Last: the trade window's description labels share their names with the hero panel's.
   trade::AddTradePanelsToDump(panels, labels);
 }

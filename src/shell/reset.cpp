@@ -2,6 +2,7 @@
 #include "shell/reset.h"
 
 #include "audio/sound.h"
+#include "cheat/cheat.h"
 #include "data/game_tables.h"
 #include "graphics/compose.h"
 #include "graphics/device.h"
@@ -71,6 +72,7 @@ void ResetAllState() {
   items::ResetTownPanelsState();
   script::ResetDialogueState();
   script::ResetInterpreterState();
+  cheat::ResetCheatState();
   menu::ResetMainMenuState();
   menu::ResetRosterState();
   menu::ResetDifficultyState();

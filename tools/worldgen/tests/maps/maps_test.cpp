@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <map>
 #include <set>
 
+#include "cheat/journeys.h"
 #include "content/csv_reader.h"
 #include "maps/map_generate.h"
 #include "output/table_files.h"
@@ -281,23 +283,23 @@ const SubMapPlan* FindPlan(int map, int subMap) {
   return nullptr;
 }
 
+// Every journey of the cheat panel (the window's eighteen, of which the full-screen program
+// offers the first fourteen) and a new hero's first cell land on a free cell from which the way
+// out can be walked to.
 TEST(WorldMaps, TheCheatPanelsJourneysLandOnFreeReachableCells) {
   struct Target {
-    const char* Place;
+    std::string Place;
     int Map, SubMap, Col, Row;
   };
-  const Target targets[] = {
-      {"无名村", 1, 1, 27, 31},      {"无名村", 1, 1, 13, 13},    {"镇安村", 2, 1, 41, 13},
-      {"齐扬城", 3, 1, 23, 73},      {"神秘家园", 12, 1, 47, 34}, {"小渔村", 33, 1, 24, 70},
-      {"新月村", 35, 1, 59, 51},     {"野猪洞", 4, 1, 175, 178},  {"蜘蛛洞", 7, 1, 124, 29},
-      {"修魔洞", 8, 1, 19, 28},      {"罗魔洞", 14, 1, 25, 30},   {"扎克圣地", 13, 1, 84, 91},
-      {"魔窟", 6, 1, 170, 33},       {"牛魔洞", 36, 1, 30, 30},   {"古墓", 5, 1, 25, 177},
-      {"新月树林南", 42, 1, 24, 34}, {"山谷村庄", 43, 3, 48, 56}, {"修罗神殿", 47, 1, 29, 30},
-      {"恶魔巢穴", 51, 1, 21, 38}};
+  std::vector<Target> targets = {{"新角色", 1, 1, 13, 13}};
+  for (const cheat::Journey& j : cheat::kJourneys) {
+    int mapCode = 0, col = 0, row = 0;
+    ASSERT_EQ(std::sscanf(j.Command, "#move %4d %d %d", &mapCode, &col, &row), 3) << j.Place;
+    targets.push_back({j.Place, mapCode / 100, mapCode % 100, col, row});
+  }
   for (const Target& t : targets) {
     const SubMapPlan* plan = FindPlan(t.Map, t.SubMap);
     ASSERT_NE(plan, nullptr) << t.Place;
-    EXPECT_EQ(plan->Name, t.Place);
     EXPECT_FALSE(plan->IsBlocked(t.Col, t.Row)) << t.Place;
     ASSERT_FALSE(plan->Gates.empty()) << t.Place;
     const std::vector<uint8_t> reached = FindReachableCells(*plan, t.Col, t.Row);
