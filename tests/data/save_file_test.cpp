@@ -17,23 +17,7 @@ using testing_support::ReadFile;
 // A save with one hero row and 120 empty item rows, as a new hero's save is made.
 fs::path NewSave(const std::string& id) {
   fs::path file = testing_support::MakeTempDir() / (id + ".qxs");
-  data::CreateSaveDatabase(file, data::StorePassword());
-  data::OpenStore(data::ConnectionText(file.string()));
-  data::Query(data::StoreQuery{"Save1", {}});
-  data::AddRow();
-  data::Set("ID", data::StoreValue::Text(id));
-  data::CommitRow();
-  data::CloseQuery();
-  data::Query(data::StoreQuery{"Save2", {}});
-  for (int slot = 1; slot <= state::kHeroItemSlots; ++slot) {
-    data::AddRow();
-    data::Set("ID", data::StoreValue::Text(id));
-    data::Set("No", data::StoreValue::Number(slot));
-    data::Set("Name", data::StoreValue::Text(" "));
-    data::CommitRow();
-  }
-  data::CloseStore();
-  data::Seal(file);
+  testing_support::WriteEmptySave(file, id);
   return file;
 }
 

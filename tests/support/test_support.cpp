@@ -9,6 +9,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/save_file.h"
+#include "data/seal.h"
+#include "data/table_store.h"
 #include "graphics/device.h"
 #include "graphics/pack.h"
 #include "graphics/texture_store.h"
@@ -19,6 +22,7 @@
 #include "shell/event_pump.h"
 #include "shell/reset.h"
 #include "shell/shutdown.h"
+#include "state/game_state.h"
 
 namespace testing_support {
 
@@ -128,6 +132,26 @@ std::string ReadFile(const fs::path& file) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+void WriteEmptySave(const fs::path& file, const std::string& id) {
+  data::CreateSaveDatabase(file, data::StorePassword());
+  data::OpenStore(data::ConnectionText(file.string()));
+  data::Query(data::StoreQuery{"Save1", {}});
+  data::AddRow();
+  data::Set("ID", data::StoreValue::Text(id));
+  data::CommitRow();
+  data::CloseQuery();
+  data::Query(data::StoreQuery{"Save2", {}});
+  for (int slot = 1; slot <= state::kHeroItemSlots; ++slot) {
+    data::AddRow();
+    data::Set("ID", data::StoreValue::Text(id));
+    data::Set("No", data::StoreValue::Number(slot));
+    data::Set("Name", data::StoreValue::Text(" "));
+    data::CommitRow();
+  }
+  data::CloseStore();
+  data::Seal(file);
 }
 
 }  // namespace testing_support

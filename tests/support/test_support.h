@@ -31,6 +31,10 @@ struct RunResult {
 // Runs a program with arguments (no shell) and collects its output.
 RunResult RunCommand(const std::vector<std::string>& argv);
 
+// A sealed save at `file` with one hero row for `id` and 120 empty item rows, as a new hero's
+// save is made.
+void WriteEmptySave(const std::filesystem::path& file, const std::string& id);
+
 // Writes a text file.
 void WriteFile(const std::filesystem::path& file, const std::string& text);
 

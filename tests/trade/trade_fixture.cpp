@@ -7,6 +7,7 @@
 #include "data/save_file.h"
 #include "data/seal.h"
 #include "data/table_store.h"
+#include "support/test_support.h"
 #include "trade/trade_save.h"
 
 namespace trade_testing {
@@ -51,28 +52,12 @@ state::ItemRecord SampleItem(const std::string& name, int seed) {
 fs::path MakeTradeSave(const fs::path& dir, const std::string& id,
                        const std::map<int, state::ItemRecord>& items) {
   fs::path file = dir / (id + ".qxs");
-  data::CreateSaveDatabase(file, data::StorePassword());
+  testing_support::WriteEmptySave(file, id);
   state::ResetGameState();
   state::Hero.ID = id;
   state::Hero.Level = 7;
   state::Hero.M[20] = "普通";
-  data::OpenStore(data::ConnectionText(file.string()));
-  data::Query(data::StoreQuery{"Save1", {}});
-  data::AddRow();
-  data::Set("ID", data::StoreValue::Text(id));
-  data::CommitRow();
-  data::CloseQuery();
-  data::Query(data::StoreQuery{"Save2", {}});
-  for (int slot = 1; slot <= state::kHeroItemSlots; ++slot) {
-    data::AddRow();
-    data::Set("ID", data::StoreValue::Text(id));
-    data::Set("No", data::StoreValue::Number(slot));
-    data::Set("Name", data::StoreValue::Text(" "));
-    data::CommitRow();
-  }
-  data::CloseStore();
   for (const auto& [slot, item] : items) state::HeroItems[slot] = item;
-  data::Seal(file);
   data::WriteSave(file);
   // The date of an old save, so a write-back that touched it would show.
   data::Unseal(file);
