@@ -259,4 +259,20 @@ void BM_ComposeBusyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeBusyFrame)->Unit(benchmark::kMillisecond);
 
+// The same frame while the hero walks east: the view slides a few pixels each frame, so the
+// floor canvas is drawn afresh every time.
+void BM_ComposeBusyFrameWalking(benchmark::State& state) {
+  if (!SetUpBusyView(state)) return;
+  RecordSpellFrames();
+  graphics::SetViewForStep(2);
+  int frame = 0;
+  for (auto _ : state) {
+    RewindEffects(frame);
+    graphics::ScrollX = 48 - 4 * (frame++ % 12);  // the picture slides from the east
+    graphics::ComposeFrame();
+  }
+  state.SetLabel(platform::RendererName());
+}
+BENCHMARK(BM_ComposeBusyFrameWalking)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "graphics/device.h"
 #include "graphics/floating_numbers.h"
@@ -30,6 +32,7 @@ int MapRow(int i) { return i + state::CamY + 1; }
 namespace {
 
 constexpr int kCellW = 48, kCellH = 32;
+constexpr int kViewWidth = 15 * kCellW, kViewHeight = 14 * kCellH;  // what the floor covers
 constexpr int kHeroX = 336, kHeroY = 224;  // the hero's fixed screen cell (7, 7)
 constexpr Colour kWhite{255, 255, 255, 255};
 constexpr Rect kNameExtent{0, 0, 800, 20};
@@ -78,6 +81,14 @@ Colour MonsterColour(const state::MonsterInstance& m) {
   return {c(m.R), c(m.G), c(m.B), c(m.A)};
 }
 
+// A monster frame in its tint: the ready tinted copy when there is one.
+void DrawMonsterFrame(int sheet, int frame, int x, int y, Colour tint) {
+  if (Texture* tinted = TintedMonsterFrame(sheet, frame, tint))
+    platform::DrawSprite(tinted, nullptr, x, y, kWhite);
+  else
+    platform::DrawSprite(MonsterFrame(sheet, frame), nullptr, x, y, tint);
+}
+
 // A black tile for cells outside the sub-map: the floor canvas keeps old pixels otherwise.
 Texture* BlackTile() {
   static Texture* tile = nullptr;
@@ -95,22 +106,62 @@ void DrawOtherMagic() { magic::RunMagicEffects(); }
 
 // ---- the passes ----------------------------------------------------------------------------
 
-void DrawFloor() {
-  for (int i = ViewRow0; i <= ViewRow1; ++i)
-    for (int j = ViewCol0; j <= ViewCol1; ++j) {
+// The floor canvas holds the floor of every cell a step can slide into view, drawn for the
+// camera's cell without the scroll, which is applied when the canvas is copied. It is redrawn
+// only when the camera moves or a floor cell of it changes: a standing hero's frame copies no
+// tiles, a walking one's once a step.
+constexpr int kFloorCol0 = -1, kFloorCol1 = 15, kFloorRow0 = -1, kFloorRow1 = 14;
+constexpr int kFloorLeft = 96, kFloorTop = 64;  // where screen cell (0, 0) sits on the canvas
+
+// What the floor canvas shows: the camera's place and each cell's tile (-1 outside the sub-map,
+// -2 an empty cell, which keeps what the canvas held).
+struct FloorView {
+  int subMap = 0, camX = 0, camY = 0;
+  std::vector<int> tiles;
+  bool operator==(const FloorView&) const = default;
+};
+FloorView gFloorShown;
+bool gFloorCanvasKnown = false;
+
+FloorView CurrentFloorView() {
+  FloorView v{state::Hero.SubMap, state::CamX, state::CamY, {}};
+  v.tiles.reserve((kFloorRow1 - kFloorRow0 + 1) * (kFloorCol1 - kFloorCol0 + 1));
+  for (int i = kFloorRow0; i <= kFloorRow1; ++i)
+    for (int j = kFloorCol0; j <= kFloorCol1; ++j) {
       int col = MapCol(j), row = MapRow(i);
-      int x = CellX(j) + 96, y = CellY(i) + 64;
       if (!InsideSubMap(col, row)) {
-        platform::CopySurface(BlackTile(), {0, 0, kCellW, kCellH}, x, y, FloorCanvas);
+        v.tiles.push_back(-1);
         continue;
       }
       std::string_view text = Layer(col, row, 1);
-      if (text.empty()) continue;  // an empty floor cell keeps what the canvas held
-      int tile = ParseInt(text, 0);
-      if (tile > 0)
+      v.tiles.push_back(text.empty() ? -2 : ParseInt(text, 0));
+    }
+  return v;
+}
+
+void DrawFloorCanvas(const FloorView& v) {
+  size_t n = 0;
+  for (int i = kFloorRow0; i <= kFloorRow1; ++i)
+    for (int j = kFloorCol0; j <= kFloorCol1; ++j) {
+      const int tile = v.tiles[n++];
+      const int x = j * kCellW + kFloorLeft, y = i * kCellH + kFloorTop;
+      if (tile == -1)
+        platform::CopySurface(BlackTile(), {0, 0, kCellW, kCellH}, x, y, FloorCanvas);
+      else if (tile > 0)
         platform::CopySurface(FloorTile(tile), {0, 0, kCellW, kCellH}, x, y, FloorCanvas);
     }
-  platform::CopySurface(FloorCanvas, {96, 64, 816, 512}, 0, 0, platform::BackBuffer());
+}
+
+void DrawFloor() {
+  FloorView view = CurrentFloorView();
+  if (!gFloorCanvasKnown || !(view == gFloorShown)) {
+    DrawFloorCanvas(view);
+    gFloorShown = std::move(view);
+    gFloorCanvasKnown = true;
+  }
+  const int left = kFloorLeft - ScrollX, top = kFloorTop - ScrollY;
+  platform::CopySurface(FloorCanvas, {left, top, left + kViewWidth, top + kViewHeight}, 0, 0,
+                        platform::BackBuffer());
 }
 
 void DrawGroundLayer() {
@@ -124,8 +175,7 @@ void DrawGroundLayer() {
         const state::MonsterInstance& dead = state::Monsters[m];
         const state::MonsterKind& kind = state::MonsterKinds[dead.Kind];
         const Offset& o = MonsterOffset(kind.Pic, dead.Frame);
-        platform::DrawSprite(MonsterFrame(kind.Pic, dead.Frame), nullptr, CellX(j) + o.x,
-                             CellY(i) + o.y, KindColour(kind));
+        DrawMonsterFrame(kind.Pic, dead.Frame, CellX(j) + o.x, CellY(i) + o.y, KindColour(kind));
       }
       if (int g = state::ItemGrid.Get(col, row); g > 0) {
         const state::ItemRecord& item = state::GroundItems[g];
@@ -256,13 +306,17 @@ void SetViewForStep(int direction) {
 }
 
 void ComposeFrame() {
-  Clear({0, 0, 0, 255});
+  constexpr Colour kBlack{0, 0, 0, 255};
   if (state::SubMapCount == 0) {  // no map loaded yet: nothing of the world to show
+    Clear(kBlack);
     DrawMessages();
     Present();
     return;
   }
+  // The floor replaces every pixel of the view but a strip at the right and two rows below.
   DrawFloor();
+  ClearRect({kViewWidth, 0, platform::kScreenWidth, platform::kScreenHeight}, kBlack);
+  ClearRect({0, kViewHeight, kViewWidth, platform::kScreenHeight}, kBlack);
   DrawGroundLayer();
   DrawSetAura();
   RunBuffEndEffects();
@@ -330,8 +384,7 @@ void DrawMonster(int col, int row) {
   const state::MonsterKind& kind = state::MonsterKinds[m.Kind];
   const Offset& o = MonsterOffset(kind.Pic, m.Frame);
   int x = CellX(col), y = CellY(row);
-  platform::DrawSprite(MonsterFrame(kind.Pic, m.Frame), nullptr, x + m.OffsetX + o.x,
-                       y + m.OffsetY + o.y, MonsterColour(m));
+  DrawMonsterFrame(kind.Pic, m.Frame, x + m.OffsetX + o.x, y + m.OffsetY + o.y, MonsterColour(m));
   if (!(m.State == "移动")) {
     bool onIt = CursorCol == col && CursorRow == row;
     bool above = CursorCol == col && CursorRow == row - 1 &&
@@ -387,7 +440,10 @@ void UpdateSetAura() {
     }
 }
 
+void ForgetFloorCanvas() { gFloorCanvasKnown = false; }
+
 void ResetComposeState() {
+  ForgetFloorCanvas();
   SetAura = 0;
   AuraAlpha = AuraR = AuraG = AuraB = 255;
   CursorCol = CursorRow = 0;

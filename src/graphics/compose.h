@@ -51,6 +51,9 @@ struct NpcCode {
 bool ParseNpcCode(std::string_view code, NpcCode& out);
 
 // The view, cursor, target bar and set aura back to their start values (start-up, tests).
+// The floor canvas is drawn afresh next frame (a new canvas, new floor pictures).
+void ForgetFloorCanvas();
+
 void ResetComposeState();
 
 }  // namespace graphics

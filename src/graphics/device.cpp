@@ -1,6 +1,7 @@
 // Device set-up and presentation.
 #include "graphics/device.h"
 
+#include "graphics/compose.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "shell/interface.h"
@@ -19,6 +20,7 @@ void SetUpDevice(const platform::VideoSettings& settings) {
   platform::OpenUi();
   // The floor canvas starts black: cells never floored show black, not an unrelated picture.
   FloorCanvas = platform::CreateSurface(912, 576);
+  ForgetFloorCanvas();
   PresentedFrames = 0;
 }
 
@@ -27,9 +29,12 @@ void ReleaseDevice() {
   platform::DestroyTexture(TitleSurface);
   platform::DestroyTexture(EmblemSurface);
   FloorCanvas = TitleSurface = EmblemSurface = nullptr;
+  ForgetFloorCanvas();
 }
 
 void Clear(Colour colour) { platform::ClearScene(colour); }
+
+void ClearRect(const Rect& rect, Colour colour) { platform::FillSceneRect(rect, colour); }
 
 void Present() {
   RepaintWindow();

@@ -27,6 +27,8 @@ void ReleaseDevice();
 
 // Frame control. A frame is drawn into BackBuffer; Present shows it with the interface over it.
 void Clear(Colour colour);
+// Sets every pixel of a rectangle of the back buffer to `colour`.
+void ClearRect(const Rect& rect, Colour colour);
 void Present();
 
 // Shows the last drawn frame again with the current interface over it (after input, in boxes).

@@ -2,10 +2,12 @@
 #include "graphics/texture_store.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
 
+#include "graphics/compose.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/dialogs.h"
@@ -37,6 +39,10 @@ std::array<EntryMap, 5> gObjectFrames;  // sets 1..4
 std::vector<TextureEntry> gNpcFrames(static_cast<size_t>(kNpcSheets + 1) * (kNpcFrames + 1));
 std::vector<TextureEntry> gMonsterFrames(static_cast<size_t>(kMonsterSheets + 1) *
                                          (kMonsterFrames + 1));
+// Tinted copies of monster frames by frame and tint; a few per frame (the kind's colour, poison).
+std::unordered_map<uint64_t, Texture*> gTintedMonsterFrames;
+// More tinted copies than this means tints that keep changing: start the copies afresh.
+constexpr size_t kTintedFrameLimit = 600;
 std::array<TextureEntry, kHeroFrames + 1> gBodyFrames;
 std::array<TextureEntry, kHeroFrames + 1> gHeadFrames;
 std::array<TextureEntry, kHeroFrames + 1> gWeaponFrames;
@@ -61,6 +67,11 @@ void Release(TextureEntry& e) {
 template <class Container>
 void ReleaseAll(Container& entries) {
   for (TextureEntry& e : entries) Release(e);
+}
+
+void DropTintedMonsterFrames() {
+  for (auto& [key, copy] : gTintedMonsterFrames) platform::DestroyTexture(copy);
+  gTintedMonsterFrames.clear();
 }
 
 void ReleaseMap(EntryMap& entries) {
@@ -190,6 +201,21 @@ Texture* MonsterFrame(int sheet, int frame) {
   return e.texture;
 }
 
+Texture* TintedMonsterFrame(int sheet, int frame, Colour tint) {
+  if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return nullptr;
+  Texture* plain = MonsterFrame(sheet, frame);
+  if (!plain) return nullptr;
+  const uint64_t key = static_cast<uint64_t>(sheet * (kMonsterFrames + 1) + frame) << 32 |
+                       static_cast<uint64_t>(tint.r) << 24 | static_cast<uint64_t>(tint.g) << 16 |
+                       static_cast<uint64_t>(tint.b) << 8 | tint.a;
+  if (auto found = gTintedMonsterFrames.find(key); found != gTintedMonsterFrames.end())
+    return found->second;
+  if (gTintedMonsterFrames.size() >= kTintedFrameLimit) DropTintedMonsterFrames();
+  Texture* copy = platform::CreateTintedCopy(plain, tint);
+  gTintedMonsterFrames.emplace(key, copy);
+  return copy;
+}
+
 Texture* BodyFrame(int frame) {
   if (!InRange(frame, 1, kHeroFrames)) return nullptr;
   return LoadPackEntry(gBodyFrames[frame], "\\date\\Rpg\\" + std::to_string(BodyPic), frame);
@@ -287,11 +313,13 @@ void LoadResidentTextures() {
 }
 
 void FlushMonsterFrames() {
+  DropTintedMonsterFrames();
   ReleaseAll(gMonsterFrames);
   MonsterFrameCount = 0;
 }
 
 void ReleaseMapTextures() {
+  ForgetFloorCanvas();  // its tiles may be other pictures after the load
   ReleaseMap(gFloorTiles);
   for (EntryMap& set : gObjectFrames) ReleaseMap(set);
   ReleaseAll(gNpcFrames);

@@ -14,6 +14,7 @@
 
 namespace graphics {
 
+using platform::Colour;
 using platform::Texture;
 
 constexpr int kMonsterFlushThreshold = 300;
@@ -62,6 +63,10 @@ Texture* FloorTile(int tile);               // a 48 × 32 surface, copied, never
 Texture* ObjectFrame(int set, int object);  // set 1..4
 Texture* NpcSheetFrame(int sheet, int frame);
 Texture* MonsterFrame(int sheet, int frame);
+// The monster frame already multiplied by `tint`, made on first use and dropped with the monster
+// frames; null for a white, opaque tint (draw the frame itself) or when no copy can be made (draw
+// the frame with the tint).
+Texture* TintedMonsterFrame(int sheet, int frame, Colour tint);
 Texture* BodyFrame(int frame);
 Texture* HeadFrame(int frame);
 Texture* WeaponFrame(int frame);

@@ -241,6 +241,31 @@ void DestroyTexture(Texture* texture) {
   delete texture;
 }
 
+Texture* CreateTintedCopy(Texture* source, Colour tint) {
+  if (!source) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(gRenderer, kPixelFormat, SDL_TEXTUREACCESS_TARGET,
+                                     source->width, source->height);
+  if (!t) {
+    gLastError = SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  Texture* copy = AdoptTexture(t, true);
+  UseTarget(copy);
+  SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 0);
+  SDL_RenderClear(gRenderer);
+  // Without blending the tinted colour and alpha replace the clear pixels as they are.
+  SDL_BlendMode old;
+  SDL_GetTextureBlendMode(source->sdl, &old);
+  SDL_SetTextureBlendMode(source->sdl, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source->sdl, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(source->sdl, tint.a);
+  SDL_RenderCopy(gRenderer, source->sdl, nullptr, nullptr);
+  SDL_SetTextureBlendMode(source->sdl, old);
+  return copy;
+}
+
 int TextureWidth(const Texture* texture) { return texture ? texture->width : 0; }
 int TextureHeight(const Texture* texture) { return texture ? texture->height : 0; }
 const std::string& LastVideoError() { return gLastError; }
@@ -251,6 +276,15 @@ void ClearScene(Colour c) {
   UseTarget(gBackBuffer);
   SDL_SetRenderDrawColor(gRenderer, c.r, c.g, c.b, c.a);
   SDL_RenderClear(gRenderer);
+}
+
+void FillSceneRect(const Rect& rect, Colour c) {
+  UseTarget(gBackBuffer);
+  SDL_Rect r = ToSdl(rect);
+  SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(gRenderer, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(gRenderer, &r);
+  SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_BLEND);
 }
 
 namespace {

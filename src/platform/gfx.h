@@ -78,12 +78,19 @@ const std::string& LastVideoError();
 // Tests: the next `count` texture creations fail as if video memory were exhausted.
 void FailNextTextureCreations(int count);
 
+// A copy of a keyed texture with every pixel already multiplied by `tint` (colour and alpha), to
+// be drawn with a white tint: the software renderer blends a plain texture several times faster
+// than it tints one while drawing. Null when the copy cannot be made.
+Texture* CreateTintedCopy(Texture* source, Colour tint);
+
 // Number of live textures (tests check that releases release).
 int LiveTextureCount();
 
 // --- drawing (into BackBuffer unless said otherwise) ----------------------------------------
 
 void ClearScene(Colour colour);
+// Sets every pixel of a rectangle of BackBuffer to `colour` (no blending).
+void FillSceneRect(const Rect& rect, Colour colour);
 
 // Draws the source rectangle of a keyed texture (the whole texture when `source` is null) with
 // its top-left at (x, y), every pixel multiplied by `tint`, scaled by `scale`, blended.

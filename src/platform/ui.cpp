@@ -97,7 +97,10 @@ void OpenUi() {
 
   ImGui::StyleColorsDark();
   ImGuiStyle& style = ImGui::GetStyle();
-  style.WindowRounding = 2.0f;
+  // Square panel corners: SDL's software renderer draws a plain rectangle as a fast fill, but
+  // a rounded one as dozens of triangles, which cost the side and quick bars half a millisecond
+  // every frame.
+  style.WindowRounding = 0.0f;
   style.FrameRounding = 2.0f;
   if (!ImGui_ImplSDLRenderer_Init(Renderer()) || !ImGui_ImplSDLRenderer_CreateFontsTexture())
     throw std::runtime_error("interface renderer");

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "data/game_tables.h"
 #include "graphics/texture_store.h"
 #include "platform/gfx.h"
@@ -196,6 +199,88 @@ TEST_F(ComposePasses, AnOccupancyCodeNamingNoMonsterIsIgnored) {
   state::Occupancy.Set(15, 15, 7);  // monster 7 does not exist
   auto draws = Compose();
   EXPECT_EQ(Positions(draws, graphics::MonsterFrame(1, 1)).size(), 1u);
+}
+
+// ---- the floor canvas and the tinted monster frames, checked through the pixels --------------
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+  bool operator==(const Rgb&) const = default;
+};
+
+Rgb SceneAt(const std::vector<uint8_t>& scene, int x, int y) {
+  const size_t at = (static_cast<size_t>(y) * platform::kScreenWidth + x) * 4;
+  return {scene[at], scene[at + 1], scene[at + 2]};
+}
+
+// The pixels of screen cell (j, i) of the back buffer, the view slid by (dx, dy).
+std::vector<Rgb> CellPixels(const std::vector<uint8_t>& scene, int j, int i, int dx = 0,
+                            int dy = 0) {
+  std::vector<Rgb> cell;
+  for (int y = i * 32 + dy; y < i * 32 + dy + 32; ++y)
+    for (int x = j * 48 + dx; x < j * 48 + dx + 48; ++x) cell.push_back(SceneAt(scene, x, y));
+  return cell;
+}
+
+TEST_F(ComposePasses, AFloorCellChangedBetweenFramesShowsItsNewTile) {
+  state::SetCellText(1, 17, 17, 1, "17");  // screen cell (11, 11), clear of actors and bars
+  graphics::ComposeFrame();
+  auto scene = platform::ReadTexturePixels(platform::BackBuffer());
+  const std::vector<Rgb> tile17 = CellPixels(scene, 11, 11);
+  ASSERT_NE(CellPixels(scene, 12, 11), tile17);  // the two tiles look different
+
+  state::SetCellText(1, 18, 17, 1, "17");  // screen cell (12, 11), nothing else changed
+  graphics::ComposeFrame();
+  scene = platform::ReadTexturePixels(platform::BackBuffer());
+  EXPECT_EQ(CellPixels(scene, 12, 11), tile17);
+}
+
+TEST_F(ComposePasses, TheFloorSlidesWithTheScroll) {
+  state::SetCellText(1, 17, 17, 1, "17");  // screen cell (11, 11) among grass
+  graphics::ComposeFrame();
+  const std::vector<Rgb> still =
+      CellPixels(platform::ReadTexturePixels(platform::BackBuffer()), 11, 11);
+  graphics::SetViewForStep(3);  // stepping south-east: the picture slides in from there
+  graphics::ScrollX = 24;
+  graphics::ScrollY = 16;
+  graphics::ComposeFrame();
+  auto scene = platform::ReadTexturePixels(platform::BackBuffer());
+  EXPECT_EQ(CellPixels(scene, 11, 11, 24, 16), still);
+  EXPECT_NE(CellPixels(scene, 11, 11), still);
+}
+
+TEST_F(ComposePasses, ATintedMonsterShowsItsFrameTimesItsTintAndTheCopyGoesWithTheFrames) {
+  auto composeScene = [] {
+    graphics::ComposeFrame();
+    return platform::ReadTexturePixels(platform::BackBuffer());
+  };
+  state::MonsterInstance& chicken = state::Monsters[1];
+  state::Occupancy.Set(14, 13, 0);
+  const auto ground = composeScene();
+  state::Occupancy.Set(14, 13, 1);
+  const auto white = composeScene();
+  const int liveWithFrame = platform::LiveTextureCount();
+  chicken.R = chicken.B = 80;  // poisoned
+  const auto tinted = composeScene();
+  EXPECT_EQ(platform::LiveTextureCount(), liveWithFrame + 1);  // its tinted copy
+
+  int chickenPixels = 0;
+  for (int y = 100; y < 330; ++y)
+    for (int x = 300; x < 530; ++x) {
+      const Rgb g = SceneAt(ground, x, y), w = SceneAt(white, x, y), t = SceneAt(tinted, x, y);
+      if (w == g) {
+        ASSERT_EQ(t, g) << x << "," << y;
+        continue;
+      }
+      ++chickenPixels;
+      ASSERT_EQ(t, (Rgb{w.r * 80 / 255, w.g, w.b * 80 / 255})) << x << "," << y;
+    }
+  EXPECT_GT(chickenPixels, 100);
+
+  composeScene();  // the copy is made once
+  EXPECT_EQ(platform::LiveTextureCount(), liveWithFrame + 1);
+  graphics::FlushMonsterFrames();
+  EXPECT_EQ(platform::LiveTextureCount(), liveWithFrame - 1);
 }
 
 }  // namespace
