@@ -10,6 +10,7 @@
 #include "platform/gbk.h"
 #include "platform/gfx_internal.h"
 #include "platform/text.h"
+#include "platform/ui_draw.h"
 
 namespace platform {
 
@@ -162,7 +163,7 @@ void BeginUiFrame(int64_t nowMs) {
 
 void EndUiFrame() {
   ImGui::Render();
-  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+  DrawUiFrame(ImGui::GetDrawData());
 }
 
 namespace {
