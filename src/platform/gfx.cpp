@@ -87,17 +87,19 @@ Texture* TextureFromSurface(SDL_Surface* s, SDL_BlendMode blend) {
   return AdoptTexture(t, false);
 }
 
-Texture* NewTargetTexture(int w, int h) {
+// A texture that can be drawn into, cleared to `clear`, drawn itself with `blend`.
+Texture* NewTargetTexture(int w, int h, SDL_BlendMode blend = SDL_BLENDMODE_NONE,
+                          Colour clear = {0, 0, 0, 255}) {
   SDL_Texture* t = SDL_CreateTexture(gRenderer, kPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!t) {
     gLastError = SDL_GetError();
     return nullptr;
   }
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  SDL_SetTextureBlendMode(t, blend);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
   Texture* tex = AdoptTexture(t, true);
   UseTarget(tex);
-  SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
+  SDL_SetRenderDrawColor(gRenderer, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(gRenderer);
   return tex;
 }
@@ -243,18 +245,9 @@ void DestroyTexture(Texture* texture) {
 
 Texture* CreateTintedCopy(Texture* source, Colour tint) {
   if (!source) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(gRenderer, kPixelFormat, SDL_TEXTUREACCESS_TARGET,
-                                     source->width, source->height);
-  if (!t) {
-    gLastError = SDL_GetError();
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-  Texture* copy = AdoptTexture(t, true);
-  UseTarget(copy);
-  SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 0);
-  SDL_RenderClear(gRenderer);
+  Texture* copy =
+      NewTargetTexture(source->width, source->height, SDL_BLENDMODE_BLEND, Colour{0, 0, 0, 0});
+  if (!copy) return nullptr;
   // Without blending the tinted colour and alpha replace the clear pixels as they are.
   SDL_BlendMode old;
   SDL_GetTextureBlendMode(source->sdl, &old);
