@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
+#include "shell/display_settings.h"
 #include "shell/event_pump.h"
 #include "shell/game_loop.h"
 #include "shell/reset.h"
@@ -97,8 +98,13 @@ void ShowMenuScreen() {
 
 void StartProgram(const StartSettings& settings) {
   ResetAllState();
-  graphics::SetUpDevice(
-      {settings.fullScreen, settings.headless, WindowCaption(settings.fullScreen)});
+  const DisplaySettings kept = ReadDisplaySettings();
+  graphics::SetUpDevice({settings.fullScreen, settings.headless, WindowCaption(settings.fullScreen),
+                         settings.scale.value_or(kept.scale.value_or(0))});
+  // A scale named on the command line is the player's new choice; a file of rubbish is
+  // rewritten with the scale now used. Without either the window follows the desktop.
+  if (!settings.fullScreen && (settings.scale || kept.unreadable))
+    WriteDisplayScale(platform::WindowScale());
   audio::OpenSound();
   StartWindowTimers(platform::TickCount());
 
