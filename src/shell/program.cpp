@@ -12,7 +12,6 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
-#include "platform/leave_signal.h"
 #include "platform/paths.h"
 #include "platform/rnd.h"
 #include "shell/dialogs.h"
@@ -159,7 +158,7 @@ fs::path MakeWorkingCopy(const fs::path& source, const fs::path& keepDir) {
 
 int RunSession(bool fullScreen, bool headless, std::optional<int> scale) {
   try {
-    StartProgram({fullScreen, headless, scale});
+    StartProgram({fullScreen, headless, scale, true});
     for (;;) WaitForEvents(kNoDeadline);  // the menu: everything happens in event handlers
   } catch (const ProgramEnded& ended) {
     ReleaseGraphics();
@@ -242,7 +241,6 @@ int RunProgram(int argc, char** argv, bool fullScreen) {
     return kExitFatal;
   }
   platform::SeedRnd(seed);
-  platform::CatchLeaveSignals();
   int64_t realStart = platform::RealElapsedMs();
   int code = RunSession(fullScreen, options->headless, options->scale);
   FinishRecording();

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
+#include "platform/leave_signal.h"
 #include "shell/display_settings.h"
 #include "shell/event_pump.h"
 #include "shell/game_loop.h"
@@ -98,6 +99,9 @@ void ShowMenuScreen() {
 
 void StartProgram(const StartSettings& settings) {
   ResetAllState();
+  // Caught only once the reset has cleared the flag, so that no signal is forgotten; one that
+  // comes earlier still ends the process, the system's way.
+  if (settings.catchLeaveSignals) platform::CatchLeaveSignals();
   const DisplaySettings kept = ReadDisplaySettings();
   graphics::SetUpDevice({settings.fullScreen, settings.headless, WindowCaption(settings.fullScreen),
                          settings.scale.value_or(kept.scale.value_or(0))});

@@ -9,6 +9,7 @@ struct StartSettings {
   bool fullScreen = false;  // fsclient
   bool headless = false;
   std::optional<int> scale;  // --scale: the window's scale, kept as the player's choice
+  bool catchLeaveSignals = false;  // the program (not a test): SIGTERM/SIGINT end the game
 };
 
 // The caption of the window (and the backdrop's label in full screen): the title and the mode.
