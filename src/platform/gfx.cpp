@@ -90,8 +90,8 @@ Texture* TextureFromSurface(SDL_Surface* s, SDL_BlendMode blend) {
   return AdoptTexture(t, false);
 }
 
-Texture* NewTargetTexture(int w, int h) {
-  SDL_Texture* t = SDL_CreateTexture(gRenderer, kPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+Texture* NewTargetTexture(int w, int h, Uint32 format = kPixelFormat) {
+  SDL_Texture* t = SDL_CreateTexture(gRenderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!t) {
     gLastError = SDL_GetError();
     return nullptr;
@@ -103,6 +103,15 @@ Texture* NewTargetTexture(int w, int h) {
   SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
   SDL_RenderClear(gRenderer);
   return tex;
+}
+
+// The window canvas is kept in the window's own pixel format where that is a plain 32-bit one:
+// the software renderer then scales it with a straight nearest-pixel copy instead of converting
+// every pixel of the larger window, which at 2× and more is most of a frame's cost.
+Uint32 WindowCanvasFormat() {
+  Uint32 format = SDL_GetWindowPixelFormat(gWindow);
+  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888 ? format
+                                                                                : kPixelFormat;
 }
 
 // `wanted` (0: the largest) held to what fits the usable desktop of display `display`. Headless
@@ -200,7 +209,7 @@ void OpenVideo(const VideoSettings& settings) {
   gTargetIsWindow = true;
   gCurrentTarget = nullptr;
   gBackBuffer = NewTargetTexture(kScreenWidth, kScreenHeight);
-  gWindowCanvas = NewTargetTexture(kWindowWidth, kWindowHeight);
+  gWindowCanvas = NewTargetTexture(kWindowWidth, kWindowHeight, WindowCanvasFormat());
   if (!gBackBuffer || !gWindowCanvas) throw std::runtime_error("render targets: " + gLastError);
 }
 
@@ -349,8 +358,16 @@ void BeginWindowComposition() {
 
 void FinishWindowComposition() {
   UseTarget(nullptr);
-  SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
-  SDL_RenderClear(gRenderer);
+  // A window of exactly the canvas times its scale is covered by the canvas's copy, so it needs
+  // no clear first, which at a large scale costs as much as the copy. Full screen, or a window
+  // a window manager sized otherwise, has bars to clear.
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(gRenderer, &outW, &outH);
+  if (gSettings.fullScreen || outW != kWindowWidth * gWindowScale ||
+      outH != kWindowHeight * gWindowScale) {
+    SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(gRenderer);
+  }
   if (gSettings.fullScreen) {
     // The backdrop: black, the title label at its top left, the experience bar at the bottom.
     DrawTextLineToWindow(gCaption, Colour{255, 255, 255, 255}, 4, 4);
