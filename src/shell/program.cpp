@@ -232,14 +232,6 @@ int RunProgram(int argc, char** argv, bool fullScreen) {
                            options->recordDemo.empty());
 
   platform::SetAppDir(fs::absolute(appDir));
-  if (std::string problem = platform::PrepareWritableRoot(); !problem.empty()) {
-    // Nothing is written anywhere else instead: the player learns where and why, and the game
-    // ends before any save could be half made.
-    std::fprintf(stderr, "%s: cannot write the player's folder %s\n", name.c_str(),
-                 problem.c_str());
-    platform::ShowSystemErrorBox("侠影江湖", "无法建立玩家的存档目录：\n" + problem);
-    return kExitFatal;
-  }
   platform::SeedRnd(seed);
   int64_t realStart = platform::RealElapsedMs();
   int code = RunSession(fullScreen, options->headless, options->scale);

@@ -9,6 +9,10 @@
 #include <csignal>
 #include <nlohmann/json.hpp>
 
+#include "platform/paths.h"
+#include "shell/event_pump.h"
+#include "shell/shutdown.h"
+#include "shell/startup.h"
 #include "support/test_support.h"
 
 namespace {
@@ -404,6 +408,35 @@ TEST(Program, TermAndInterruptSignalsEndARunningGameCleanly) {
     EXPECT_TRUE(WIFEXITED(status)) << "signal " << signal;
     EXPECT_EQ(WEXITSTATUS(status), 0) << "signal " << signal;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A player's folder that cannot be made: a box says where and why, and the game ends at once,
+// before anything is written.
+TEST(Program, APlayersFolderThatCannotBeMadeEndsTheStartWithABox) {
+  fs::path world = testing_support::CopyOfTestWorld();
+  fs::path blocked = testing_support::MakeTempDir();
+  WriteFile(blocked / "xiaying", "a file where the folder should be");
+  platform::SetAppDir(world);
+  platform::UseWritableRoot(blocked / "xiaying");
+  shell::DemoError error;
+  shell::StartPlayback(*shell::ParseDemo("5000 end\n", error));
+  testing::internal::CaptureStdout();
+  int exitCode = -1;
+  try {
+    shell::StartProgram({false, true, std::nullopt});
+  } catch (const shell::ProgramEnded& ended) {
+    exitCode = ended.exitCode;
+  }
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(exitCode, shell::kExitFatal);
+  EXPECT_NE(out.find("box: 侠影江湖 | 无法建立玩家的存档目录："), std::string::npos) << out;
+  EXPECT_EQ(ReadFile(blocked / "xiaying"), "a file where the folder should be");
+  shell::StartLiveInput();
+  platform::SetAppDir(world);
 }
 
 }  // namespace
