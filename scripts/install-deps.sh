@@ -9,7 +9,7 @@ packages=(
   libimgui-dev libstb-dev libsqlcipher-dev libzip-dev libasio-dev
   libfontconfig-dev fonts-arphic-uming libcairo2-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick
+  xvfb xdotool imagemagick desktop-file-utils
 )
 
 missing=()

@@ -72,7 +72,7 @@ std::string RosterLine(std::string_view id, std::string_view zhiYe, int level,
 
 void ScanRoster() {
   Roster.clear();
-  fs::path folder = platform::ResolvePath("\\Save");
+  fs::path folder = platform::ResolveWritablePath("\\Save");
   std::vector<fs::path> saves;
   std::error_code ec;
   for (fs::directory_iterator d(folder, ec), end; !ec && d != end; d.increment(ec))
@@ -144,7 +144,7 @@ state::PlayerRecord NewHeroRecord(std::string_view name, std::string_view zhiYe,
 
 std::optional<std::string> CreateHero(std::string_view name, std::string_view zhiYe, bool expert) {
   if (auto refusal = RefuseHeroName(name)) return refusal;
-  fs::path folder = platform::ResolvePath("\\Save");
+  fs::path folder = platform::ResolveWritablePath("\\Save");
   for (const RosterEntry& e : Roster)
     if (TrimBlanks(state::FirstChars(e.line, 4)) == name) return std::string("这个角色已经存在");
   if (SaveExists(folder, name)) return std::string("这个角色已经存在");

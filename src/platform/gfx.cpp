@@ -3,6 +3,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
@@ -28,6 +29,8 @@ std::string gLastError;
 int gFailuresToInject = 0;
 int gBackdropBar = 0;
 std::string gCaption;
+int gWindowScale = 1;
+std::optional<int> gScaleChange;  // a change by the keys, not yet kept
 
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
@@ -87,10 +90,11 @@ Texture* TextureFromSurface(SDL_Surface* s, SDL_BlendMode blend) {
   return AdoptTexture(t, false);
 }
 
-// A texture that can be drawn into, cleared to `clear`, drawn itself with `blend`.
+// A texture that can be drawn into, cleared to `clear`, drawn itself with `blend`, its pixels
+// in `format`.
 Texture* NewTargetTexture(int w, int h, SDL_BlendMode blend = SDL_BLENDMODE_NONE,
-                          Colour clear = {0, 0, 0, 255}) {
-  SDL_Texture* t = SDL_CreateTexture(gRenderer, kPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+                          Colour clear = {0, 0, 0, 255}, Uint32 format = kPixelFormat) {
+  SDL_Texture* t = SDL_CreateTexture(gRenderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!t) {
     gLastError = SDL_GetError();
     return nullptr;
@@ -104,7 +108,34 @@ Texture* NewTargetTexture(int w, int h, SDL_BlendMode blend = SDL_BLENDMODE_NONE
   return tex;
 }
 
+// The window canvas is kept in the window's own pixel format where that is a plain 32-bit one:
+// the software renderer then scales it with a straight nearest-pixel copy instead of converting
+// every pixel of the larger window, which at 2× and more is most of a frame's cost.
+Uint32 WindowCanvasFormat() {
+  Uint32 format = SDL_GetWindowPixelFormat(gWindow);
+  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888 ? format
+                                                                                : kPixelFormat;
+}
+
+// `wanted` (0: the largest) held to what fits the usable desktop of display `display`. Headless
+// there is no desktop to fit: the scale asked for, else 1.
+int FittingScale(int wanted, int display) {
+  if (gSettings.headless) return std::max(wanted, 1);
+  SDL_Rect area{0, 0, kWindowWidth, kWindowHeight};
+  if (SDL_GetDisplayUsableBounds(display, &area) != 0) area = {0, 0, kWindowWidth, kWindowHeight};
+  int largest = LargestScaleThatFits(area.w, area.h, kWindowWidth, kWindowHeight);
+  return wanted <= 0 || wanted > largest ? largest : wanted;
+}
+
 }  // namespace
+
+int LargestScaleThatFits(int areaWidth, int areaHeight, int viewWidth, int viewHeight) {
+  // Room for the window's title bar and frame, which the usable area does not take off.
+  constexpr int kFrameAllowance = 40;
+  if (viewWidth <= 0 || viewHeight <= 0) return 1;
+  int scale = std::min(areaWidth / viewWidth, (areaHeight - kFrameAllowance) / viewHeight);
+  return std::max(scale, 1);
+}
 
 SDL_Renderer* Renderer() { return gRenderer; }
 SDL_Window* Window() { return gWindow; }
@@ -144,7 +175,9 @@ void OpenVideo(const VideoSettings& settings) {
 
   Uint32 flags = SDL_WINDOW_SHOWN;
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-  int w = kWindowWidth, h = kWindowHeight;
+  gWindowScale = settings.fullScreen ? 1 : FittingScale(settings.scale, 0);
+  gScaleChange.reset();
+  int w = kWindowWidth * gWindowScale, h = kWindowHeight * gWindowScale;
   SDL_DisplayMode desktop{};
   if (settings.fullScreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
     // Desktop-sized and placed at the origin as well, so the backdrop covers the screen even
@@ -166,13 +199,21 @@ void OpenVideo(const VideoSettings& settings) {
   if (!settings.headless && wanted && *wanted) gRenderer = SDL_CreateRenderer(gWindow, -1, target);
   if (!gRenderer) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_SOFTWARE | target);
   if (!gRenderer) throw std::runtime_error(std::string("renderer: ") + SDL_GetError());
-  if (settings.fullScreen) SDL_RenderSetLogicalSize(gRenderer, kBackdropWidth, kBackdropHeight);
+  // The canvas is scaled by whole numbers only, nearest pixel, black bars where the shape
+  // differs: small pixel art stays sharp on a large screen. SDL maps the mouse back.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (settings.fullScreen)
+    SDL_RenderSetLogicalSize(gRenderer, kBackdropWidth, kBackdropHeight);
+  else
+    SDL_RenderSetLogicalSize(gRenderer, kWindowWidth, kWindowHeight);
+  SDL_RenderSetIntegerScale(gRenderer, SDL_TRUE);
   SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_BLEND);
 
   gTargetIsWindow = true;
   gCurrentTarget = nullptr;
   gBackBuffer = NewTargetTexture(kScreenWidth, kScreenHeight);
-  gWindowCanvas = NewTargetTexture(kWindowWidth, kWindowHeight);
+  gWindowCanvas = NewTargetTexture(kWindowWidth, kWindowHeight, SDL_BLENDMODE_NONE,
+                                   Colour{0, 0, 0, 255}, WindowCanvasFormat());
   if (!gBackBuffer || !gWindowCanvas) throw std::runtime_error("render targets: " + gLastError);
 }
 
@@ -346,8 +387,16 @@ void BeginWindowComposition() {
 
 void FinishWindowComposition() {
   UseTarget(nullptr);
-  SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
-  SDL_RenderClear(gRenderer);
+  // A window of exactly the canvas times its scale is covered by the canvas's copy, so it needs
+  // no clear first, which at a large scale costs as much as the copy. Full screen, or a window
+  // a window manager sized otherwise, has bars to clear.
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(gRenderer, &outW, &outH);
+  if (gSettings.fullScreen || outW != kWindowWidth * gWindowScale ||
+      outH != kWindowHeight * gWindowScale) {
+    SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(gRenderer);
+  }
   if (gSettings.fullScreen) {
     // The backdrop: black, the title label at its top left, the experience bar at the bottom.
     DrawTextLineToWindow(gCaption, Colour{255, 255, 255, 255}, 4, 4);
@@ -404,6 +453,27 @@ bool SaveGameViewBmp(const std::filesystem::path& file) {
     return ok;
   });
 }
+
+int WindowScale() { return gWindowScale; }
+
+int SetWindowScale(int scale) {
+  if (!gWindow || gSettings.fullScreen) return gWindowScale;
+  int display = SDL_GetWindowDisplayIndex(gWindow);
+  int fitting = FittingScale(std::max(scale, 1), display < 0 ? 0 : display);
+  if (fitting == gWindowScale) return gWindowScale;
+  gWindowScale = fitting;
+  SDL_SetWindowSize(gWindow, kWindowWidth * fitting, kWindowHeight * fitting);
+  int where = SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display);
+  SDL_SetWindowPosition(gWindow, where, where);
+  return gWindowScale;
+}
+
+void StepWindowScale(int step) {
+  int before = gWindowScale;
+  if (SetWindowScale(gWindowScale + step) != before) gScaleChange = gWindowScale;
+}
+
+std::optional<int> TakeWindowScaleChange() { return std::exchange(gScaleChange, std::nullopt); }
 
 void WindowToGamePixels(int& x, int& y) {
   if (gSettings.fullScreen) {

@@ -8,6 +8,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -38,7 +39,12 @@ struct VideoSettings {
   bool fullScreen = false;  // fsclient: borderless desktop-sized window with the backdrop
   bool headless = false;    // offscreen video driver, software renderer
   std::string caption;      // window caption, and the backdrop label in full screen
+  int scale = 0;            // the window's whole-number scale; 0: the largest that fits
 };
+
+// The largest whole-number scale (at least 1) at which a window showing `viewWidth` ×
+// `viewHeight` pixels, with its frame, fits an area of the desktop.
+int LargestScaleThatFits(int areaWidth, int areaHeight, int viewWidth, int viewHeight);
 
 // Opens the window and renderer (accelerated when available, software otherwise) and the
 // canvases. Throws std::runtime_error with SDL's reason when the video system cannot start.
@@ -141,6 +147,17 @@ bool SaveWindowPng(const std::filesystem::path& file);
 // Writes the game view (the left 720 × 448 pixels of the window canvas as last shown) to a BMP
 // file: the player's screenshot. False (with LastVideoError) on failure.
 bool SaveGameViewBmp(const std::filesystem::path& file);
+
+// The whole-number scale the windowed program shows its 722 × 448 canvas at (1 in full screen,
+// which always fills the screen by the largest whole number that fits).
+int WindowScale();
+
+// Sets the window's scale, falling back to the largest that fits the desktop; the window keeps
+// showing the same canvas, only larger or smaller. Returns the scale now in use.
+int SetWindowScale(int scale);
+
+// The scale the player changed to with Ctrl + "=" / Ctrl + "-" since the last call, if any.
+std::optional<int> TakeWindowScaleChange();
 
 // Converts a position in real window pixels (as SDL reports it after logical scaling) into
 // main-window pixels.

@@ -24,6 +24,10 @@ void UseTarget(Texture* texture);
 // Wraps an SDL texture made elsewhere in the platform (text, interface) into a Texture.
 Texture* AdoptTexture(SDL_Texture* sdl, bool target);
 
+// Ctrl + "=" / Ctrl + "-": one scale step up or down (within what fits), noted for
+// TakeWindowScaleChange.
+void StepWindowScale(int step);
+
 // Draws a line of text onto the window itself (the full-screen backdrop's label).
 void DrawTextLineToWindow(const std::string& text, Colour colour, int x, int y);
 

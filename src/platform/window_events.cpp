@@ -3,7 +3,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/gfx.h"
+#include "platform/gfx_internal.h"
 
 namespace platform {
 
@@ -39,6 +42,22 @@ static_assert(SameKey(KeyTab, SDLK_TAB));
 
 namespace {
 
+// Ctrl + "=" (or "+") and Ctrl + "-": the window's scale, one step up or down; 0 otherwise.
+int ScaleStep(const SDL_KeyboardEvent& key) {
+  if (!(key.keysym.mod & KMOD_CTRL)) return 0;
+  switch (key.keysym.sym) {
+    case SDLK_EQUALS:
+    case SDLK_PLUS:
+    case SDLK_KP_PLUS:
+      return 1;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+      return -1;
+    default:
+      return 0;
+  }
+}
+
 std::optional<InputEvent> Convert(const SDL_Event& e) {
   InputEvent in;
   switch (e.type) {
@@ -52,6 +71,11 @@ std::optional<InputEvent> Convert(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (e.key.repeat) return std::nullopt;  // held keys are state, not a stream of presses
+      if (int step = ScaleStep(e.key)) {
+        // The window's business, not the game's: the canvas and every position in it stay.
+        if (e.type == SDL_KEYDOWN) StepWindowScale(step);
+        return std::nullopt;
+      }
       if (KeyName(static_cast<Key>(e.key.keysym.sym)).empty()) return std::nullopt;
       in.kind = e.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp;
       in.key = static_cast<Key>(e.key.keysym.sym);
@@ -93,7 +117,9 @@ std::optional<InputEvent> PollWindowEvent() {
 std::optional<InputEvent> WaitWindowEvent(int64_t timeoutMs) {
   if (timeoutMs <= 0) return PollWindowEvent();
   SDL_Event e;
-  if (SDL_WaitEventTimeout(&e, static_cast<int>(timeoutMs > 1000 ? 1000 : timeoutMs))) {
+  // A short wait at most, so a signal's flag is read soon even where no event wakes the wait.
+  constexpr int64_t kLongestWaitMs = 200;
+  if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min(timeoutMs, kLongestWaitMs)))) {
     if (auto in = Convert(e)) return in;
   }
   return PollWindowEvent();

@@ -10,9 +10,11 @@
 #include "graphics/device.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
+#include "platform/leave_signal.h"
 #include "platform/ui.h"
 #include "platform/window_events.h"
 #include "shell/dialogs.h"
+#include "shell/display_settings.h"
 #include "shell/interface.h"
 #include "shell/shutdown.h"
 #include "shell/state_dump.h"
@@ -42,6 +44,13 @@ void StopIfDemoEnded() {
 [[noreturn]] void FailDemoLine(const DemoEvent& e, const std::string& message) {
   std::fprintf(stderr, "demo line %d: %s\n", e.line, message.c_str());
   throw ProgramEnded{kExitBadDemo, false};
+}
+
+// The desktop asked the game to end (SIGTERM, SIGINT): it ends as when the quit question is
+// answered OK, without the question. The pump only runs between ticks and outside any save, so
+// whatever was being written is complete.
+void EndIfLeaveAsked() {
+  if (platform::LeaveWasAsked()) Shutdown(kExitNormal);
 }
 
 void WriteRecordedLine(DemoEvent e) {
@@ -268,11 +277,17 @@ void TakeDueDemoEvents() {
   }
 }
 
+// A scale the player changed with the keys is kept for the next start.
+void KeepScaleChange() {
+  if (auto scale = platform::TakeWindowScaleChange()) WriteDisplayScale(*scale);
+}
+
 void TakeWindowEvents() {
   while (auto in = platform::PollWindowEvent()) {
     DeliverInput(*in);
     if (IsPress(*in)) break;
   }
+  KeepScaleChange();
 }
 
 // Delivers an event taken by a wait, then whatever else is queued behind it.
@@ -299,6 +314,7 @@ void StampRecordedArrival(int64_t now, int64_t due) {
 
 void WaitRecording(int64_t now, int64_t due) {
   for (;;) {
+    EndIfLeaveAsked();
     if (auto in = platform::PollWindowEvent()) {
       StampRecordedArrival(now, due);
       DeliverWithQueued(*in);
@@ -352,6 +368,7 @@ InputSource CurrentInputSource() { return gSource; }
 
 void DoEvents() {
   StopIfDemoEnded();
+  EndIfLeaveAsked();
   if (gSource != InputSource::Live) {
     platform::AdvanceVirtualClock(1);
     if (gSource == InputSource::Recording) {
@@ -365,6 +382,7 @@ void DoEvents() {
 
 void WaitForEvents(int64_t deadline) {
   StopIfDemoEnded();
+  EndIfLeaveAsked();
   int64_t now = platform::TickCount();
   int64_t due = std::min(deadline, NextTimerDue());
   switch (gSource) {
@@ -383,6 +401,8 @@ void WaitForEvents(int64_t deadline) {
       }
       int64_t timeout = due == kNoDeadline ? 1000 : std::max<int64_t>(due - now, 0);
       if (auto in = platform::WaitWindowEvent(timeout)) DeliverWithQueued(*in);
+      KeepScaleChange();
+      EndIfLeaveAsked();
       break;
     }
     case InputSource::Recording:

@@ -129,9 +129,9 @@ void OnGameKeyDown(platform::Key key) {
 
 namespace {
 
-// Screenshots share one folder of the data folder, found whatever case it was made in.
+// Screenshots share one folder of the writable root, found whatever case it was made in.
 std::filesystem::path ScreenshotPath(const std::string& name) {
-  return platform::ResolvePath("\\pic\\" + name);
+  return platform::ResolveWritablePath("\\pic\\" + name);
 }
 
 }  // namespace

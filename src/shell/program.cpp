@@ -31,10 +31,13 @@ namespace fs = std::filesystem;
 
 std::string ProgramUsage(const std::string& name) {
   return "usage: " + name +
-         " [--appdir DIR] [--headless] [--seed N] [--record-demo FILE]\n"
+         " [--appdir DIR] [--scale N] [--headless] [--seed N] [--record-demo FILE]\n"
          "       [--play-demo FILE [--timedemo] [--keep DIR]]\n"
-         "  --appdir DIR        data folder (default: " XIAYING_DEFAULT_APPDIR
+         "  --appdir DIR        data folder (default: the installed world, "
+         "else " XIAYING_DEFAULT_APPDIR
          ")\n"
+         "  --scale N           window scale, a whole number (default: the largest that fits);\n"
+         "                      kept for the next start, as Ctrl+= and Ctrl+- keep theirs\n"
          "  --headless          offscreen video, dummy audio, software renderer\n"
          "  --seed N            seed of the random numbers (a demo's own seed wins)\n"
          "  --record-demo FILE  record every input event while playing\n"
@@ -83,6 +86,16 @@ std::optional<ProgramOptions> ParseProgramOptions(const std::vector<std::string>
         return std::nullopt;
       }
       o.seed = seed;
+    } else if (a == "--scale") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      int scale = 0;
+      auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), scale);
+      if (ec != std::errc() || ptr != v->data() + v->size() || scale < 1) {
+        error = "--scale needs a whole number from 1";
+        return std::nullopt;
+      }
+      o.scale = scale;
     } else {
       error = "unknown option " + a;
       return std::nullopt;
@@ -99,7 +112,24 @@ std::optional<ProgramOptions> ParseProgramOptions(const std::vector<std::string>
   return o;
 }
 
+fs::path DefaultAppDir(const fs::path& program) {
+  std::error_code ec;
+  if (!program.empty()) {
+    fs::path installed = program.parent_path().parent_path() / "share" / "games" / "xiaying";
+    if (program.parent_path().filename() == "bin" && fs::is_directory(installed, ec))
+      return installed;
+  }
+  return XIAYING_DEFAULT_APPDIR;
+}
+
 namespace {
+
+// The program's own file, for finding the installed world beside it.
+fs::path ProgramFile() {
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : self;
+}
 
 // A fresh copy of the data folder for a demo to play on, so it never touches a player's saves
 // and every play starts from the same files. Empty on failure (reason on stderr).
@@ -126,9 +156,9 @@ fs::path MakeWorkingCopy(const fs::path& source, const fs::path& keepDir) {
   return work;
 }
 
-int RunSession(bool fullScreen, bool headless) {
+int RunSession(bool fullScreen, bool headless, std::optional<int> scale) {
   try {
-    StartProgram({fullScreen, headless});
+    StartProgram({fullScreen, headless, scale, true});
     for (;;) WaitForEvents(kNoDeadline);  // the menu: everything happens in event handlers
   } catch (const ProgramEnded& ended) {
     ReleaseGraphics();
@@ -162,7 +192,7 @@ int RunProgram(int argc, char** argv, bool fullScreen) {
     return 0;
   }
 
-  fs::path appDir = options->appDir.empty() ? fs::path(XIAYING_DEFAULT_APPDIR) : options->appDir;
+  fs::path appDir = options->appDir.empty() ? DefaultAppDir(ProgramFile()) : options->appDir;
   if (!fs::is_directory(appDir))
     std::fprintf(stderr, "%s: no data folder at %s (build it with worldgen)\n", name.c_str(),
                  appDir.c_str());
@@ -204,7 +234,7 @@ int RunProgram(int argc, char** argv, bool fullScreen) {
   platform::SetAppDir(fs::absolute(appDir));
   platform::SeedRnd(seed);
   int64_t realStart = platform::RealElapsedMs();
-  int code = RunSession(fullScreen, options->headless);
+  int code = RunSession(fullScreen, options->headless, options->scale);
   FinishRecording();
   StopWindowTimers();
 

@@ -17,8 +17,13 @@ struct ProgramOptions {
   std::filesystem::path playDemo;
   bool timeDemo = false;
   std::filesystem::path keepDir;
+  std::optional<int> scale;  // --scale N: the window's whole-number scale
   bool help = false;
 };
+
+// The data folder when none is named: the installed world beside an installed program
+// (<prefix>/bin/xiaying → <prefix>/share/games/xiaying), else the world built in the checkout.
+std::filesystem::path DefaultAppDir(const std::filesystem::path& program);
 
 // Parses the command line (without the program name). On an error returns nothing and sets
 // `error` to what is wrong.

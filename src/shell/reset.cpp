@@ -20,6 +20,7 @@
 #include "menu/difficulty.h"
 #include "menu/main_menu.h"
 #include "menu/roster.h"
+#include "platform/leave_signal.h"
 #include "script/dialogue.h"
 #include "script/interpreter.h"
 #include "shell/window_input.h"
@@ -79,6 +80,7 @@ void ResetAllState() {
   sysmenu::ResetSystemMenuState();
   trade::ResetTradeState();
   ResetWindowInputState();
+  platform::ResetLeaveSignalState();
 }
 
 }  // namespace shell

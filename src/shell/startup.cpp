@@ -1,6 +1,8 @@
 // Start-up: device, opening pictures, resident pictures, the menu screen and the roster.
 #include "shell/startup.h"
 
+#include <cstdio>
+
 #include "audio/sound.h"
 #include "graphics/device.h"
 #include "graphics/texture_store.h"
@@ -10,9 +12,14 @@
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
+#include "platform/leave_signal.h"
+#include "platform/paths.h"
+#include "shell/dialogs.h"
+#include "shell/display_settings.h"
 #include "shell/event_pump.h"
 #include "shell/game_loop.h"
 #include "shell/reset.h"
+#include "shell/shutdown.h"
 #include "shell/timers.h"
 #include "shell/window_input.h"
 #include "state/game_state.h"
@@ -97,8 +104,23 @@ void ShowMenuScreen() {
 
 void StartProgram(const StartSettings& settings) {
   ResetAllState();
-  graphics::SetUpDevice(
-      {settings.fullScreen, settings.headless, WindowCaption(settings.fullScreen)});
+  // Caught only once the reset has cleared the flag, so that no signal is forgotten; one that
+  // comes earlier still ends the process, the system's way.
+  if (settings.catchLeaveSignals) platform::CatchLeaveSignals();
+  const DisplaySettings kept = ReadDisplaySettings();
+  graphics::SetUpDevice({settings.fullScreen, settings.headless, WindowCaption(settings.fullScreen),
+                         settings.scale.value_or(kept.scale.value_or(0))});
+  if (std::string problem = platform::PrepareWritableRoot(); !problem.empty()) {
+    // Nothing is written anywhere else instead: the player learns where and why, and the game
+    // ends before any save could be begun.
+    std::fprintf(stderr, "cannot make the player's folder %s\n", problem.c_str());
+    ShowMessageBox("无法建立玩家的存档目录：\n" + problem);
+    Shutdown(kExitFatal);
+  }
+  // A scale named on the command line is the player's new choice; a file of rubbish is
+  // rewritten with the scale now used. Without either the window follows the desktop.
+  if (!settings.fullScreen && (settings.scale || kept.unreadable))
+    WriteDisplayScale(platform::WindowScale());
   audio::OpenSound();
   StartWindowTimers(platform::TickCount());
 

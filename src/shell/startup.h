@@ -1,5 +1,6 @@
 // Start-up of the program: the device, the opening pictures, the resident pictures and the menu.
 #pragma once
+#include <optional>
 #include <string>
 
 namespace shell {
@@ -7,6 +8,8 @@ namespace shell {
 struct StartSettings {
   bool fullScreen = false;  // fsclient
   bool headless = false;
+  std::optional<int> scale;  // --scale: the window's scale, kept as the player's choice
+  bool catchLeaveSignals = false;  // the program (not a test): SIGTERM/SIGINT end the game
 };
 
 // The caption of the window (and the backdrop's label in full screen): the title and the mode.

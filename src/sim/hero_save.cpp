@@ -41,8 +41,9 @@ void LoadHeroFromSave(std::string_view id, const std::filesystem::path& saveFile
 void SaveHero() {
   magic::TakeOutTemporaryEffects();
   try {
-    data::WriteSave(HeroSaveFile.empty() ? platform::ResolvePath(data::SaveDataPath(state::HeroId))
-                                         : HeroSaveFile);
+    data::WriteSave(HeroSaveFile.empty()
+                        ? platform::ResolveWritablePath(data::SaveDataPath(state::HeroId))
+                        : HeroSaveFile);
   } catch (const data::SaveError& e) {
     std::fprintf(stderr, "save: %s\n", e.what());
     graphics::AddMessage("存档失败！", 255, 0, 0);

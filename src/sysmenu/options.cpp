@@ -80,7 +80,7 @@ std::string OptionsLine() {
 
 void ReadOptions() {
   state::Options = sysmenu::DefaultOptions();
-  const fs::path file = platform::ResolvePath(kOptionsFile);
+  const fs::path file = platform::ResolveWritablePath(kOptionsFile);
   std::error_code ec;
   if (!fs::exists(file, ec)) {
     WriteOptions();
@@ -99,7 +99,7 @@ void ReadOptions() {
 }
 
 bool WriteOptions() {
-  const fs::path file = platform::ResolvePath(kOptionsFile);
+  const fs::path file = platform::ResolveWritablePath(kOptionsFile);
   if (file.empty()) return false;
   try {
     data::ReplaceFile(file, OptionsLine() + "\r\n");

@@ -72,7 +72,8 @@ void EmptyMapRecords() {
 
 void LoadSubMap(int map, int subMap) {
   const std::string member = SubMapMemberName(map, subMap);
-  const std::filesystem::path file = platform::ResolvePath(SubMapFilePath(map, subMap));
+  // Extracted sub-map files are the game's own writing: they go where it may write.
+  const std::filesystem::path file = platform::ResolveWritablePath(SubMapFilePath(map, subMap));
   // The bytes written into the map folder come back with the extraction: no second read.
   std::string bytes;
   std::string error =

@@ -161,3 +161,30 @@ TEST_F(Roster, AMissingTemplateRefusesWithoutAHalfSave) {
 }
 
 }  // namespace
+
+namespace {
+
+// An installed game: the data folder is only read; each player's heroes live in his own folder.
+TEST_F(Roster, HeroesOfAReadOnlyDataFolderLiveInEachPlayersOwnFolder) {
+  fs::path first = testing_support::MakeTempDir() / "xiaying";
+  fs::path second = testing_support::MakeTempDir() / "xiaying";
+  platform::UseWritableRoot(first);
+  ASSERT_EQ(platform::PrepareWritableRoot(), "");
+  ASSERT_EQ(menu::CreateHero("侠客", "战士", false), std::nullopt);
+  EXPECT_TRUE(data::IsSealed(first / "Save" / "侠客.qxs"));
+  EXPECT_FALSE(fs::exists(dir_ / "Save"));
+  EXPECT_EQ(menu::Roster.size(), 1u);
+
+  platform::UseWritableRoot(second);
+  ASSERT_EQ(platform::PrepareWritableRoot(), "");
+  menu::ScanRoster();
+  EXPECT_TRUE(menu::Roster.empty());
+  ASSERT_EQ(menu::CreateHero("侠客", "法师", false), std::nullopt);  // his own hero, same name
+  data::ReadSave(second / "Save" / "侠客.qxs", "侠客");
+  EXPECT_EQ(state::Hero.ZhiYe, "法师");
+  data::ReadSave(first / "Save" / "侠客.qxs", "侠客");
+  EXPECT_EQ(state::Hero.ZhiYe, "战士");
+  platform::SetAppDir(dir_);
+}
+
+}  // namespace

@@ -40,3 +40,54 @@ TEST(ResolvePath, RefusesToLeaveTheDataFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WritableRoot, TheDataFolderWhenWritableElseThePlayersOwnFolder) {
+  const fs::path data = "/usr/share/games/xiaying";
+  struct Case {
+    bool writable;
+    const char* xdg;
+    const char* home;
+    const char* root;
+  } cases[] = {
+      {true, "/home/a/.data", "/home/a", "/usr/share/games/xiaying"},
+      {false, "/home/a/.data", "/home/a", "/home/a/.data/xiaying"},
+      {false, nullptr, "/home/b", "/home/b/.local/share/xiaying"},
+      {false, "", "/home/b", "/home/b/.local/share/xiaying"},
+      {false, "relative/dir", "/home/b", "/home/b/.local/share/xiaying"},  // not absolute: unset
+      {false, nullptr, nullptr, "/usr/share/games/xiaying"},               // nowhere else to go
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::ChooseWritableRoot(data, c.writable, c.xdg, c.home), fs::path(c.root))
+        << c.writable << " " << (c.xdg ? c.xdg : "(unset)");
+}
+
+TEST(WritableRoot, FirstStartMakesThePlayersFolderWithTheDefaultOptions) {
+  fs::path data = MakeTempDir();
+  WriteFile(data / "Config.cfg", "1,1,1,1,1,1,1,0\r\n");
+  platform::SetAppDir(data);
+  EXPECT_EQ(platform::WritableRoot(), data);  // a writable data folder keeps everything
+  EXPECT_EQ(platform::PrepareWritableRoot(), "");
+
+  fs::path player = MakeTempDir() / "share" / "xiaying";
+  platform::UseWritableRoot(player);
+  EXPECT_EQ(platform::PrepareWritableRoot(), "");
+  EXPECT_EQ(testing_support::ReadFile(player / "Config.cfg"), "1,1,1,1,1,1,1,0\r\n");
+  EXPECT_EQ(platform::ResolveWritablePath("\\Save\\侠客.qxs"), player / "Save" / "侠客.qxs");
+  EXPECT_EQ(platform::ResolvePath("\\config.CFG"), data / "Config.cfg");
+  // The player's own options are never overwritten by the defaults again.
+  WriteFile(player / "Config.cfg", "0,0,0,0,0,0,0,0\r\n");
+  EXPECT_EQ(platform::PrepareWritableRoot(), "");
+  EXPECT_EQ(testing_support::ReadFile(player / "Config.cfg"), "0,0,0,0,0,0,0,0\r\n");
+
+  // A folder that cannot be made (a file stands in its way) is reported, nothing written.
+  fs::path blocked = MakeTempDir();
+  WriteFile(blocked / "xiaying", "not a folder");
+  platform::UseWritableRoot(blocked / "xiaying" / "inner");
+  EXPECT_NE(platform::PrepareWritableRoot(), "");
+  EXPECT_EQ(testing_support::ReadFile(blocked / "xiaying"), "not a folder");
+  platform::SetAppDir(data);
+}
+
+}  // namespace

@@ -1,8 +1,18 @@
 // The programs end to end, driven by demos on the headless test world.
-#include <gtest/gtest.h>
+#include "shell/program.h"
 
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <nlohmann/json.hpp>
 
+#include "platform/paths.h"
+#include "shell/event_pump.h"
+#include "shell/shutdown.h"
+#include "shell/startup.h"
 #include "support/test_support.h"
 
 namespace {
@@ -344,6 +354,89 @@ TEST(Program, AHeroWalksThroughAGateSavesAndResumesAtTheReturnPoint) {
   EXPECT_EQ(back["position"]["col"], 13);
   EXPECT_EQ(back["position"]["row"], 13);
   EXPECT_EQ(back["hero"]["Et19"], 1);  // the opening story is not shown again
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Program, TheScaleOptionTakesAWholeNumberFromOne) {
+  std::string error;
+  auto options = shell::ParseProgramOptions({"--scale", "3"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->scale, 3);
+  for (const char* bad : {"0", "-1", "2.5", "x"})
+    EXPECT_FALSE(shell::ParseProgramOptions({"--scale", bad}, error)) << bad;
+  EXPECT_FALSE(shell::ParseProgramOptions({"--scale"}, error));
+}
+
+TEST(Program, AnInstalledProgramFindsTheWorldInstalledBesideIt) {
+  fs::path prefix = testing_support::MakeTempDir();
+  fs::create_directories(prefix / "bin");
+  EXPECT_EQ(shell::DefaultAppDir(prefix / "bin" / "xiaying"), fs::path(XIAYING_DEFAULT_WORLD));
+  fs::create_directories(prefix / "share/games/xiaying");
+  EXPECT_EQ(shell::DefaultAppDir(prefix / "bin" / "xiaying"), prefix / "share/games/xiaying");
+  // A program in a build folder keeps the checkout's world.
+  EXPECT_EQ(shell::DefaultAppDir(prefix / "src" / "wndclient"), fs::path(XIAYING_DEFAULT_WORLD));
+}
+
+// The desktop ends the game (logout, shutdown, Ctrl+C): at once, with no question, exit 0.
+TEST(Program, TermAndInterruptSignalsEndARunningGameCleanly) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    fs::path world = testing_support::CopyOfTestWorld();
+    pid_t pid = fork();
+    if (pid == 0) {
+      int devnull = open("/dev/null", O_WRONLY);
+      dup2(devnull, 1);
+      dup2(devnull, 2);
+      // Live and headless: it waits at the first opening picture for a key nobody presses.
+      execl(XIAYING_WNDCLIENT, XIAYING_WNDCLIENT, "--headless", "--scale", "1", "--appdir",
+            world.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    // The scale named on the command line is written once the window is open, after the
+    // signal handlers are in place.
+    int status = 0;
+    for (int i = 0; i < 2000 && !fs::exists(world / "Scale.cfg"); ++i) {
+      ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the game ended by itself";
+      usleep(10000);
+    }
+    ASSERT_TRUE(fs::exists(world / "Scale.cfg"));
+    kill(pid, signal);
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status)) << "signal " << signal;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "signal " << signal;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A player's folder that cannot be made: a box says where and why, and the game ends at once,
+// before anything is written.
+TEST(Program, APlayersFolderThatCannotBeMadeEndsTheStartWithABox) {
+  fs::path world = testing_support::CopyOfTestWorld();
+  fs::path blocked = testing_support::MakeTempDir();
+  WriteFile(blocked / "xiaying", "a file where the folder should be");
+  platform::SetAppDir(world);
+  platform::UseWritableRoot(blocked / "xiaying");
+  shell::DemoError error;
+  shell::StartPlayback(*shell::ParseDemo("5000 end\n", error));
+  testing::internal::CaptureStdout();
+  int exitCode = -1;
+  try {
+    shell::StartProgram({false, true, std::nullopt});
+  } catch (const shell::ProgramEnded& ended) {
+    exitCode = ended.exitCode;
+  }
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(exitCode, shell::kExitFatal);
+  EXPECT_NE(out.find("box: 侠影江湖 | 无法建立玩家的存档目录："), std::string::npos) << out;
+  EXPECT_EQ(ReadFile(blocked / "xiaying"), "a file where the folder should be");
+  shell::StartLiveInput();
+  platform::SetAppDir(world);
 }
 
 }  // namespace

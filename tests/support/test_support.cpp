@@ -86,11 +86,11 @@ fs::path CopyOfTestWorld() {
   return dir;
 }
 
-void OpenHeadlessDevice(const fs::path& appDir) {
+void OpenHeadlessDevice(const fs::path& appDir, int scale) {
   platform::SetAppDir(appDir);
   graphics::ForgetPackIndexes();
   shell::SetBoxesAnswerThemselves(true);
-  if (!platform::VideoIsOpen()) graphics::SetUpDevice({false, true, "tests"});
+  if (!platform::VideoIsOpen()) graphics::SetUpDevice({false, true, "tests", scale});
 }
 
 void CloseHeadlessDevice() { shell::ReleaseGraphics(); }

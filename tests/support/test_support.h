@@ -17,8 +17,8 @@ std::filesystem::path MakeTempDir();
 std::filesystem::path CopyOfTestWorld();
 
 // Opens the headless device (window, font, interface) on `appDir` unless it is open already;
-// boxes answer themselves. The texture store starts empty.
-void OpenHeadlessDevice(const std::filesystem::path& appDir);
+// boxes answer themselves. The texture store starts empty. `scale`: the window's scale.
+void OpenHeadlessDevice(const std::filesystem::path& appDir, int scale = 1);
 
 // Closes the device and releases every texture.
 void CloseHeadlessDevice();

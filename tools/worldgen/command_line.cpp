@@ -24,12 +24,15 @@ const char* WorldgenUsage() {
   return "usage: worldgen [--out DIR] [--content DIR] [--seed N]\n"
          "       worldgen --check [--content DIR]\n"
          "       worldgen --contact-sheets DIR [--out DIR] [--content DIR] [--seed N]\n"
+         "       worldgen --icons DIR [--out DIR]\n"
          "  Builds the game's data folder from code. Only the files worldgen generates are\n"
          "  rewritten; saves, pictures and maps already in the folder are left alone.\n"
          "  --check        check the content and write nothing: every problem is printed as\n"
          "                 file:line: message; exit status 1 when there is any\n"
          "  --contact-sheets DIR  draw everything and write PNG overviews of it into DIR (the\n"
          "                 data folder too only when --out is given)\n"
+         "  --icons DIR    draw the program's icon into DIR/NxN/apps/xiaying.png (48, 128 and\n"
+         "                 256 px; the data folder too only when --out is given)\n"
          "  --out DIR      data folder to build (default: <checkout>/game)\n"
          "  --content DIR  authored world content (default: <checkout>/content)\n"
          "  --seed N       seed of the generated art, 0..18446744073709551615 (default: 1)\n"
@@ -53,7 +56,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, WorldgenOptions& opt
       continue;
     }
     if (option != "--out" && option != "--content" && option != "--seed" &&
-        option != "--contact-sheets") {
+        option != "--contact-sheets" && option != "--icons") {
       error = "unknown option '" + option + "'";
       return false;
     }
@@ -69,15 +72,18 @@ bool ParseCommandLine(const std::vector<std::string>& args, WorldgenOptions& opt
       options.ContentDir = value;
     } else if (option == "--contact-sheets") {
       options.ContactSheetsDir = value;
+    } else if (option == "--icons") {
+      options.IconsDir = value;
     } else if (!ParseSeed(value, options.Seed)) {
       error = "bad seed '" + value + "': expected a whole number 0..18446744073709551615";
       return false;
     }
   }
-  if (options.Check && (outGiven || !options.ContactSheetsDir.empty())) {
-    error = "--check writes nothing, so it takes no --out nor --contact-sheets";
+  if (options.Check &&
+      (outGiven || !options.ContactSheetsDir.empty() || !options.IconsDir.empty())) {
+    error = "--check writes nothing, so it takes no --out, --contact-sheets nor --icons";
     return false;
   }
-  options.WriteData = outGiven || options.ContactSheetsDir.empty();
+  options.WriteData = outGiven || (options.ContactSheetsDir.empty() && options.IconsDir.empty());
   return true;
 }

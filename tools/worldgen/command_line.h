@@ -13,7 +13,8 @@ struct WorldgenOptions {
   bool ShowHelp = false;
   bool Check = false;  // --check: lint the content, build and write nothing
   std::filesystem::path ContactSheetsDir;  // --contact-sheets: where the PNG overviews go
-  bool WriteData = true;  // false when only contact sheets were asked for (no --out)
+  std::filesystem::path IconsDir;          // --icons: the program's icon, NxN/apps/xiaying.png
+  bool WriteData = true;  // false when only contact sheets or icons were asked for (no --out)
 };
 
 // The usage text printed by --help.

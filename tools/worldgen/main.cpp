@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/art_canvas.h"
+#include "art/art_icon.h"
 #include "build_world.h"
 #include "check/content_check.h"
 #include "command_line.h"
@@ -51,6 +52,20 @@ int main(int argc, char** argv) {
     } catch (const std::exception& failure) {
       std::fprintf(stderr, "worldgen: %s\n", failure.what());
       return 2;
+    }
+  }
+  if (!options.IconsDir.empty()) {
+    // The icon is one drawing, apart from the world: no content is read for it.
+    error = WriteIcons(options.IconsDir);
+    if (!error.empty()) {
+      std::fprintf(stderr, "worldgen: %s\n", error.c_str());
+      ReleaseArtCaches();
+      return 1;
+    }
+    std::printf("worldgen: icons in %s\n", options.IconsDir.string().c_str());
+    if (!options.WriteData && options.ContactSheetsDir.empty()) {
+      ReleaseArtCaches();
+      return 0;
     }
   }
   // Wall time only for the summary line; nothing generated depends on it.
