@@ -98,10 +98,11 @@ void OpenUi() {
 
   ImGui::StyleColorsDark();
   ImGuiStyle& style = ImGui::GetStyle();
-  // Square panel corners: SDL's software renderer draws a plain rectangle as a fast fill, but
-  // a rounded one as dozens of triangles, which cost the side and quick bars half a millisecond
-  // every frame.
+  // Square panel corners and plain one-pixel frames: SDL's software renderer draws a rectangle
+  // as a fast fill, but a rounded or smoothed outline as many small triangles, which cost the
+  // side and quick bars half a millisecond every frame. Plain frames also suit the pixel art.
   style.WindowRounding = 0.0f;
+  style.AntiAliasedLines = false;
   style.FrameRounding = 2.0f;
   if (!ImGui_ImplSDLRenderer_Init(Renderer()) || !ImGui_ImplSDLRenderer_CreateFontsTexture())
     throw std::runtime_error("interface renderer");

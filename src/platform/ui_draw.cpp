@@ -15,21 +15,24 @@ namespace platform {
 
 namespace {
 
-// Indices i..i+5 are ImGui's rectangle: corners a, b, c, d clockwise from the top left, drawn as
-// the triangles (a, b, c) and (a, c, d), one colour and one texture coordinate at every corner.
+// Indices i..i+5 are an axis-aligned rectangle drawn as the triangles (a, b, c) and (a, c, d),
+// a and c opposite corners, with one colour and one texture coordinate at every corner: how
+// ImGui draws a filled rectangle and each side of a frame.
 bool IsSolidRectangle(const ImDrawVert* vtx, const ImDrawIdx* idx, SDL_FRect& rect,
                       SDL_Color& colour) {
-  const ImDrawIdx a = idx[0];
-  if (idx[1] != a + 1 || idx[2] != a + 2 || idx[3] != a || idx[4] != a + 2 || idx[5] != a + 3)
-    return false;
-  const ImDrawVert &va = vtx[a], &vb = vtx[a + 1], &vc = vtx[a + 2], &vd = vtx[a + 3];
+  const ImDrawIdx a = idx[0], b = idx[1], c = idx[2], d = idx[5];
+  if (idx[3] != a || idx[4] != c) return false;
+  const ImDrawVert &va = vtx[a], &vb = vtx[b], &vc = vtx[c], &vd = vtx[d];
   if (va.col != vb.col || va.col != vc.col || va.col != vd.col) return false;
   auto same = [](const ImVec2& p, const ImVec2& q) { return p.x == q.x && p.y == q.y; };
   if (!same(va.uv, vb.uv) || !same(va.uv, vc.uv) || !same(va.uv, vd.uv)) return false;
-  if (va.pos.y != vb.pos.y || vb.pos.x != vc.pos.x || vc.pos.y != vd.pos.y ||
-      vd.pos.x != va.pos.x || vc.pos.x <= va.pos.x || vc.pos.y <= va.pos.y)
+  if (va.pos.x == vc.pos.x || va.pos.y == vc.pos.y) return false;
+  const ImVec2 across1(va.pos.x, vc.pos.y), across2(vc.pos.x, va.pos.y);
+  if (!((same(vb.pos, across1) && same(vd.pos, across2)) ||
+        (same(vb.pos, across2) && same(vd.pos, across1))))
     return false;
-  rect = {va.pos.x, va.pos.y, vc.pos.x - va.pos.x, vc.pos.y - va.pos.y};
+  const float left = std::min(va.pos.x, vc.pos.x), top = std::min(va.pos.y, vc.pos.y);
+  rect = {left, top, std::max(va.pos.x, vc.pos.x) - left, std::max(va.pos.y, vc.pos.y) - top};
   colour = {static_cast<Uint8>(va.col >> IM_COL32_R_SHIFT),
             static_cast<Uint8>(va.col >> IM_COL32_G_SHIFT),
             static_cast<Uint8>(va.col >> IM_COL32_B_SHIFT),
