@@ -123,9 +123,12 @@ struct FloorView {
 FloorView gFloorShown;
 bool gFloorCanvasKnown = false;
 
-FloorView CurrentFloorView() {
-  FloorView v{state::Hero.SubMap, state::CamX, state::CamY, {}};
-  v.tiles.reserve((kFloorRow1 - kFloorRow0 + 1) * (kFloorCol1 - kFloorCol0 + 1));
+// Fills `v` with the floor the canvas should show now (its list reused from frame to frame).
+void ReadFloorView(FloorView& v) {
+  v.subMap = state::Hero.SubMap;
+  v.camX = state::CamX;
+  v.camY = state::CamY;
+  v.tiles.clear();
   for (int i = kFloorRow0; i <= kFloorRow1; ++i)
     for (int j = kFloorCol0; j <= kFloorCol1; ++j) {
       int col = MapCol(j), row = MapRow(i);
@@ -136,7 +139,6 @@ FloorView CurrentFloorView() {
       std::string_view text = Layer(col, row, 1);
       v.tiles.push_back(text.empty() ? -2 : ParseInt(text, 0));
     }
-  return v;
 }
 
 void DrawFloorCanvas(const FloorView& v) {
@@ -153,10 +155,11 @@ void DrawFloorCanvas(const FloorView& v) {
 }
 
 void DrawFloor() {
-  FloorView view = CurrentFloorView();
-  if (!gFloorCanvasKnown || !(view == gFloorShown)) {
-    DrawFloorCanvas(view);
-    gFloorShown = std::move(view);
+  static FloorView now;
+  ReadFloorView(now);
+  if (!gFloorCanvasKnown || !(now == gFloorShown)) {
+    DrawFloorCanvas(now);
+    std::swap(now, gFloorShown);
     gFloorCanvasKnown = true;
   }
   const int left = kFloorLeft - ScrollX, top = kFloorTop - ScrollY;
