@@ -1,25 +1,19 @@
-// The window's scale as the player last chose it, kept in a small file of our own ("Scale.cfg")
-// beside "Config.cfg" in the writable root — never inside "Config.cfg", whose line is fixed.
+// The window's scale as the player last chose it, kept as "scale=N" in our own settings file
+// beside "Config.cfg" — never inside "Config.cfg", whose line is fixed.
 #pragma once
 #include <optional>
-#include <string_view>
 
 namespace shell {
 
-inline constexpr std::string_view kDisplaySettingsFile = "\\Scale.cfg";
-
-// The scale a settings text holds ("scale=N", N from 1 to 16), or nothing for any other text.
-std::optional<int> ParseDisplayScale(std::string_view text);
-
 struct DisplaySettings {
   std::optional<int> scale;  // nothing: no choice kept, the largest that fits
-  bool unreadable = false;   // the file holds rubbish: it is rewritten with what is used
+  bool unreadable = false;   // the kept value is rubbish: it is rewritten with what is used
 };
 
-// Reads the settings file of the writable root.
+// The scale held in the settings (LoadUserSettings has read the file).
 DisplaySettings ReadDisplaySettings();
 
-// Keeps `scale` as the player's choice. False when the file cannot be written.
+// Keeps `scale` (1 to 16) as the player's choice. False when the file cannot be written.
 bool WriteDisplayScale(int scale);
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 #include "audio/sound.h"
 #include "cheat/cheat.h"
 #include "data/game_tables.h"
+#include "data/user_settings.h"
 #include "graphics/compose.h"
 #include "graphics/device.h"
 #include "graphics/floating_numbers.h"
@@ -47,6 +48,7 @@ void ResetAllState() {
   state::ResetLoopState();
   ui::ResetControlsState();
   data::ForgetItemTable();
+  data::ResetUserSettingsState();
   audio::ResetSoundState();
   graphics::ResetDeviceState();
   graphics::ResetTextureStoreState();

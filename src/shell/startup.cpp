@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "audio/sound.h"
+#include "data/user_settings.h"
 #include "graphics/device.h"
 #include "graphics/texture_store.h"
 #include "magic/snowflakes.h"
@@ -107,6 +108,7 @@ void StartProgram(const StartSettings& settings) {
   // Caught only once the reset has cleared the flag, so that no signal is forgotten; one that
   // comes earlier still ends the process, the system's way.
   if (settings.catchLeaveSignals) platform::CatchLeaveSignals();
+  data::LoadUserSettings();
   const DisplaySettings kept = ReadDisplaySettings();
   graphics::SetUpDevice({settings.fullScreen, settings.headless, WindowCaption(settings.fullScreen),
                          settings.scale.value_or(kept.scale.value_or(0))});
@@ -121,6 +123,7 @@ void StartProgram(const StartSettings& settings) {
   // rewritten with the scale now used. Without either the window follows the desktop.
   if (!settings.fullScreen && (settings.scale || kept.unreadable))
     WriteDisplayScale(platform::WindowScale());
+  data::RewriteUserSettingsIfRubbish();
   audio::OpenSound();
   StartWindowTimers(platform::TickCount());
 

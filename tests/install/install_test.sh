@@ -72,11 +72,11 @@ game=$!
 # It waits at the first opening picture for a key nobody presses. The scale named on the
 # command line is kept in the player's folder once the window is open and the signals caught.
 for _ in $(seq 1 600); do
-  [ -f "$work/xdg/xiaying/Scale.cfg" ] && break
+  [ -f "$work/xdg/xiaying/Settings.cfg" ] && break
   kill -0 "$game" 2>/dev/null || { cat "$work/game.log"; fail "the game ended by itself"; }
   sleep 0.1
 done
-[ -f "$work/xdg/xiaying/Scale.cfg" ] || fail "no Scale.cfg in the player's folder"
+[ -f "$work/xdg/xiaying/Settings.cfg" ] || fail "no Scale.cfg in the player's folder"
 kill -TERM "$game"
 status=0
 wait "$game" || status=$?

@@ -398,11 +398,11 @@ TEST(Program, TermAndInterruptSignalsEndARunningGameCleanly) {
     // The scale named on the command line is written once the window is open, after the
     // signal handlers are in place.
     int status = 0;
-    for (int i = 0; i < 2000 && !fs::exists(world / "Scale.cfg"); ++i) {
+    for (int i = 0; i < 2000 && !fs::exists(world / "Settings.cfg"); ++i) {
       ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the game ended by itself";
       usleep(10000);
     }
-    ASSERT_TRUE(fs::exists(world / "Scale.cfg"));
+    ASSERT_TRUE(fs::exists(world / "Settings.cfg"));
     kill(pid, signal);
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status)) << "signal " << signal;
